@@ -1,0 +1,44 @@
+#include "ServerSuite.h"
+
+#include <utility>
+
+ServerSuite::ServerSuite(QString installRoot)
+    : m_root(std::move(installRoot))
+{
+}
+
+QString ServerSuite::configurationFolder() const
+{
+    return m_root + QStringLiteral("/Contents/nerolan/conf");
+}
+
+QString ServerSuite::mainSettingsFile() const
+{
+    return configurationFolder() + QStringLiteral("/nerolan.conf");
+}
+
+QString ServerSuite::serialPortMapFile() const
+{
+    return configurationFolder() + QStringLiteral("/myserials.conf");
+}
+
+QString ServerSuite::mailRelayFile() const
+{
+    return configurationFolder() + QStringLiteral("/msmtp.conf");
+}
+
+QString ServerSuite::smsModemFile() const
+{
+    return configurationFolder() + QStringLiteral("/sms.conf");
+}
+
+QString ServerSuite::alertingTool() const
+{
+    return m_root + QStringLiteral("/Contents/nerolan/bin/nerolanalerting");
+}
+
+ServerSuite &ServerSuite::current()
+{
+    static ServerSuite suite;
+    return suite;
+}
