@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -23,6 +24,8 @@ public:
     virtual StatusIndicatorView *statusItemView() = 0;
     virtual bool hasActiveIcon() const = 0;
     virtual void setHasActiveIcon(bool active) = 0;
+    // What a click on the status item does (the application controller's togglePanel).
+    virtual void setToggleAction(std::function<void()> action) = 0;
 };
 
 // What the panel asks its creator for: the view it hangs from. May answer nullptr, then the

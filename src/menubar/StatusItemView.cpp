@@ -1,0 +1,73 @@
+#include "StatusItemView.h"
+
+#include "CurrentClick.h"
+#include "IndicatorPainter.h"
+#include "myTask.h"
+
+#include <QGuiApplication>
+#include <QSystemTrayIcon>
+
+namespace {
+// Tray hosts ask for different sizes (16 to 24 points, doubled on HiDPI screens); handing
+// them each size drawn natively keeps the circle crisp instead of scaled.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 44, 48, 64};
+} // namespace
+
+StatusItemView::StatusItemView(QSystemTrayIcon *statusItem, QObject *parent)
+    : QObject(parent)
+    , m_statusItem(statusItem)
+{
+    connect(m_statusItem, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                // A plain left click is the tray's counterpart of the menu-bar click.
+                if (reason == QSystemTrayIcon::Trigger)
+                    mouseDown(QGuiApplication::queryKeyboardModifiers());
+            });
+    drawRect();
+}
+
+void StatusItemView::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    drawRect();
+}
+
+void StatusItemView::setNeedsLayoutAndDisplay()
+{
+    drawRect();
+}
+
+QRect StatusItemView::trayGeometry() const
+{
+    return m_statusItem->geometry();
+}
+
+QString StatusItemView::currentToolTip() const
+{
+    const QString error = myTask::getErrDesc();
+    if (myTask::getProcessesOK() || error.isNull())
+        return IndicatorPainter::label(myTask::getProcessesOK());
+    return IndicatorPainter::label(false) + QStringLiteral(": ") + error;
+}
+
+void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers)
+{
+    CurrentClick::Scope click(modifiers);
+    if (m_action)
+        m_action();
+}
+
+void StatusItemView::drawRect()
+{
+    const bool healthy = myTask::getProcessesOK();
+    QIcon icon;
+    for (int side : kIconSizes)
+        icon.addPixmap(QPixmap::fromImage(
+            IndicatorPainter::paint(healthy, m_highlighted, QSize(side, side))));
+    m_icon = icon;
+    m_statusItem->setIcon(m_icon);
+    m_statusItem->setToolTip(currentToolTip());
+    ++m_drawCount;
+}

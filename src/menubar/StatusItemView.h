@@ -1,0 +1,54 @@
+#pragma once
+
+#include "StatusUiSeams.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QRect>
+#include <functional>
+
+class QSystemTrayIcon;
+class QScreen;
+
+// The view of the tray item. It draws the indicator from the process monitor's stored result
+// into the tray icon, keeps the highlight while the panel is open and sends its action on a
+// left click. The error text, which a square tray cell cannot show, goes into the tooltip.
+class StatusItemView : public QObject, public StatusIndicatorView {
+    Q_OBJECT
+public:
+    explicit StatusItemView(QSystemTrayIcon *statusItem, QObject *parent = nullptr);
+
+    QSystemTrayIcon *statusItem() const { return m_statusItem; }
+
+    bool isHighlighted() const { return m_highlighted; }
+    // Redraws only when the value changes.
+    void setHighlighted(bool highlighted);
+
+    void setAction(std::function<void()> action) { m_action = std::move(action); }
+
+    void setNeedsLayoutAndDisplay() override;
+
+    // Where the tray host shows the item, in Qt's global coordinates (origin top-left).
+    // Empty when the host does not tell, which some hosts never do.
+    QRect trayGeometry() const;
+
+    // How many times the indicator has been drawn; lets tests see redraw requests.
+    int drawCount() const { return m_drawCount; }
+
+    // The icon as currently drawn (all sizes), for tests and screenshots.
+    QIcon currentIcon() const { return m_icon; }
+
+    QString currentToolTip() const;
+
+    // The click handler; public so tests can click without a tray host.
+    void mouseDown(Qt::KeyboardModifiers modifiers);
+
+private:
+    void drawRect();
+
+    QSystemTrayIcon *m_statusItem;
+    bool m_highlighted = false;
+    std::function<void()> m_action;
+    QIcon m_icon;
+    int m_drawCount = 0;
+};
