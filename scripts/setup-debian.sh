@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing nerolan-menubar needs on Debian 12, as root.
+# Packages already present are left alone, so a second run is quick and needs no network.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ qt6-base-dev
+  # without fonts every label is a row of boxes
+  fonts-dejavu-core
+  # the process lister the monitor runs, and setpriv for the permission tests
+  procps util-linux
+  # a virtual display with a tray host, to run and look at the app headless
+  xvfb trayer xcompmgr xdotool imagemagick x11-utils
+)
+if [ "${NEROLAN_SANITIZERS:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]}; run this as root (or with sudo)." >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds, and runs the whole test suite (the end-to-end tests
+# start their own virtual display, tray host and server stand-in).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/setup-debian.sh"
+bash "$top/scripts/build.sh"
+build=${BUILD_DIR:-$top/build}
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
