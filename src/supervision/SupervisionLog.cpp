@@ -1,0 +1,3 @@
+#include "SupervisionLog.h"
+
+Q_LOGGING_CATEGORY(lcSupervision, "nerolan.supervision")

@@ -1,0 +1,111 @@
+#include "myTask.h"
+
+#include "ProcessListing.h"
+#include "stack.h"
+
+#include <QByteArrayView>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct WatchedProcess {
+    const char *name;        // lower case; searched in every line of the listing
+    const char *displayWord; // how the error text names it; ends in a blank
+};
+
+// Order matters: the error text lists the missing processes in this order.
+constexpr std::array<WatchedProcess, 6> kWatched{{
+    {"nerolandb", "database "},
+    {"nerolancom", "communications "},
+    {"nerolanhmi", "hmi "},
+    {"nerolanbonjour", "bonjour "},
+    {"nerolangate", "gate "},
+    {"nerolanscript", "script "},
+}};
+constexpr std::size_t kCommunications = 1;
+
+constexpr qint32 kGraceStart = 2;
+
+// The listing is matched as bytes: ps prints the command lines in whatever encoding the
+// processes were started with, and one unrelated process with an accented file name must
+// not hide the server's processes. The names are ASCII, so folding ASCII letters suffices.
+QByteArray asciiLower(const QByteArray &bytes) {
+    QByteArray lower = bytes;
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+std::array<bool, kWatched.size()> findWatched(const QByteArray &listing) {
+    std::array<bool, kWatched.size()> found{};
+    const QByteArray lower = asciiLower(listing);
+    const QByteArrayView all(lower);
+    qsizetype start = 0;
+    while (start <= all.size()) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        const QByteArrayView line = all.sliced(start, end - start);
+        for (std::size_t i = 0; i < kWatched.size(); ++i) {
+            if (!found[i] && line.contains(QByteArrayView(kWatched[i].name)))
+                found[i] = true;
+        }
+        start = end + 1;
+    }
+    return found;
+}
+
+} // namespace
+
+bool myTask::processesOK = true;
+qint32 myTask::lowerProcessesOK = kGraceStart;
+QString myTask::errDesc;
+
+bool myTask::getRunning() {
+    // A lister that fails or hangs gives no lines, as an empty listing would.
+    return decide(ProcessListing::readBlocking().value_or(QByteArray()));
+}
+
+bool myTask::decide(const QByteArray &listing) {
+    const auto found = findWatched(listing);
+
+    bool result = true;
+    QString error;
+    if (found[kCommunications] && !stack::isStackOnline()) {
+        // The communications process runs but the server did not answer the last probe.
+        if (--lowerProcessesOK <= 0) {
+            result = false;
+            error = QStringLiteral("Communication module is not responding. Please restart PC.");
+        }
+    } else if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) {
+        lowerProcessesOK = kGraceStart;
+    } else if (--lowerProcessesOK <= 0) {
+        result = false;
+        QString missing;
+        for (std::size_t i = 0; i < kWatched.size(); ++i) {
+            if (!found[i])
+                missing += QLatin1String(kWatched[i].displayWord);
+        }
+        // Each display word ends in a blank, so two blanks precede "is not running".
+        error = QStringLiteral("Process: ") + missing +
+                QStringLiteral(" is not running. Please restart PC");
+    }
+
+    processesOK = result;
+    errDesc = error;
+    return result;
+}
+
+bool myTask::strContains(const QString &text, const QString &part) {
+    return !part.isEmpty() && text.contains(part, Qt::CaseInsensitive);
+}
+
+void myTask::resetForTests() {
+    processesOK = true;
+    lowerProcessesOK = kGraceStart;
+    errDesc = QString();
+}

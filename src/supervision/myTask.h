@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// The process monitor: decides whether the local Nerolan server is healthy from the process
+// listing and the control client's record of whether the server answers. Class-level only;
+// the result lives in process-wide state read by the indicator and the panel.
+class myTask {
+public:
+    myTask() = delete;
+
+    // One check: runs the process lister, waits for its output (bounded), decides and
+    // stores the result. A lister that fails or hangs counts as an empty listing.
+    static bool getRunning();
+
+    // The decision from one listing, shared by getRunning() and the non-blocking
+    // ProcessCheck so both give the same results. Updates the state; returns the result.
+    static bool decide(const QByteArray &listing);
+
+    static bool getProcessesOK() { return processesOK; }
+    // Null when the last check did not fail.
+    static QString getErrDesc() { return errDesc; }
+    // The grace counter: one failing check in a row is tolerated before the error shows.
+    static qint32 getLowerProcessesOK() { return lowerProcessesOK; }
+
+    // True when part occurs anywhere in text, letters compared regardless of case. An empty
+    // part matches nothing.
+    static bool strContains(const QString &text, const QString &part);
+
+    // Back to the state at program start (tests only).
+    static void resetForTests();
+
+private:
+    static bool processesOK;
+    static qint32 lowerProcessesOK;
+    static QString errDesc;
+};
