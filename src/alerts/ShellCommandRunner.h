@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CommandResult.h"
+
+#include <QString>
+#include <atomic>
+#include <chrono>
+
+inline constexpr std::chrono::milliseconds kDefaultCommandBound{60'000};
+
+// Runs `commandLine` through "/bin/sh -c" and returns what it wrote to standard output.
+//
+// - The line "run command: <commandLine>" goes to the diagnostic log before the shell starts.
+// - Standard input and standard error are inherited from this process; only standard output
+//   is collected, and it is read to its end of file: until every process holding it (the
+//   shell, the command and anything they left running in the background) has closed it.
+//   QProcess alone stops reading when the shell exits, which loses the output of background
+//   children, so the output goes through a pipe of our own.
+// - The shell runs in a session of its own, so its process group holds the whole command.
+//   When the output has not ended and the shell has not exited within `bound`, that group is
+//   killed and `timedOut` is set. The shell is always reaped before this returns.
+// - It blocks the calling thread for at most about `bound` and runs no event loop, so it never
+//   re-enters the caller. The panel uses CommandRun, which calls this on a worker thread.
+// - `cancel`, when given and set from another thread, ends the run early like a timeout.
+CommandResult runCommand(const QString &commandLine,
+                         std::chrono::milliseconds bound = kDefaultCommandBound,
+                         const std::atomic<bool> *cancel = nullptr);

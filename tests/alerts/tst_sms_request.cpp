@@ -1,0 +1,219 @@
+#include "ServerSuite.h"
+#include "SmsRequest.h"
+#include "SmsRequestSender.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using Outcome = SmsRequestSender::Outcome;
+
+namespace {
+
+// Plays the server's SMS request port: records what arrives on each connection and whether
+// the sender closed it. It never closes a connection itself.
+class RecordingSmsPort : public QObject {
+public:
+    struct Connection {
+        QByteArray received;
+        bool closedByPeer = false;
+    };
+
+    bool listen() {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                auto connection = std::make_shared<Connection>();
+                connections.push_back(connection);
+                connect(socket, &QTcpSocket::readyRead, this,
+                        [socket, connection] { connection->received += socket->readAll(); });
+                connect(socket, &QTcpSocket::disconnected, this,
+                        [connection] { connection->closedByPeer = true; });
+            }
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+    std::vector<std::shared_ptr<Connection>> connections;
+
+private:
+    QTcpServer m_server;
+};
+
+struct Report {
+    std::optional<Outcome> outcome;
+    QString reason;
+};
+
+void record(SmsRequestSender &sender, Report &report) {
+    QObject::connect(&sender, &SmsRequestSender::finished, &sender,
+                     [&report](Outcome outcome, const QString &reason) {
+                         QVERIFY(!report.outcome); // exactly once
+                         report.outcome = outcome;
+                         report.reason = reason;
+                     });
+}
+
+} // namespace
+
+class SmsRequestTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void requestBytes_data();
+    void requestBytes();
+    void numberOutsideAsciiIsRefused_data();
+    void numberOutsideAsciiIsRefused();
+    void senderDeliversTheRequestAndCloses();
+    void eachRequestGetsItsOwnConnection();
+    void nothingListeningIsNotDelivered();
+    void numberOutsideAsciiSendsNothing();
+};
+
+void SmsRequestTest::cleanup() {
+    ServerSuite::current() = ServerSuite();
+}
+
+void SmsRequestTest::requestBytes_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QByteArray>("request");
+
+    QTest::newRow("plain number")
+        << QStringLiteral("+4917012345")
+        << QByteArray(
+               R"({"t":50,"number":"+4917012345","text":"Testing SMS from Nerolan system."} )");
+    QTest::newRow("quotation mark")
+        << QStringLiteral(R"(12"34)")
+        << QByteArray(R"({"t":50,"number":"12\"34","text":"Testing SMS from Nerolan system."} )");
+    QTest::newRow("reverse solidus")
+        << QStringLiteral(R"(12\34)")
+        << QByteArray(R"({"t":50,"number":"12\\34","text":"Testing SMS from Nerolan system."} )");
+    QTest::newRow("control characters")
+        << QStringLiteral("1\n2\t3\r\x01\x1f\b\f")
+        << QByteArray(R"({"t":50,"number":"1\n2\t3\r\u0001\u001f\b\f",)"
+                      R"("text":"Testing SMS from Nerolan system."} )");
+    QTest::newRow("solidus and DEL written as they are")
+        << QStringLiteral("1/2\x7f")
+        << QByteArray("{\"t\":50,\"number\":\"1/2\x7f\",\"text\":\"Testing SMS from Nerolan "
+                      "system.\"} ");
+}
+
+void SmsRequestTest::requestBytes() {
+    QFETCH(QString, number);
+    QFETCH(QByteArray, request);
+
+    const std::optional<QByteArray> built = smsRequest(number);
+
+    QVERIFY(built);
+    QCOMPARE(*built, request);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(*built, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value(QStringLiteral("t")).toInt(), 50);
+    QCOMPARE(object.value(QStringLiteral("number")).toString(), number);
+    QCOMPARE(object.value(QStringLiteral("text")).toString(),
+             QStringLiteral("Testing SMS from Nerolan system."));
+}
+
+void SmsRequestTest::numberOutsideAsciiIsRefused_data() {
+    QTest::addColumn<QString>("number");
+    QTest::newRow("accented letter") << QStringLiteral("+49 170 é");
+    QTest::newRow("Arabic-Indic digit") << QStringLiteral("+49 \u0663");
+    QTest::newRow("no-break space") << QStringLiteral("+49\u00a0170");
+    QTest::newRow("emoji") << QStringLiteral("+49 \U0001F4F1");
+}
+
+void SmsRequestTest::numberOutsideAsciiIsRefused() {
+    QFETCH(QString, number);
+    QVERIFY(!smsRequest(number));
+}
+
+void SmsRequestTest::senderDeliversTheRequestAndCloses() {
+    RecordingSmsPort port;
+    QVERIFY(port.listen());
+    ServerSuite::current().setSmsPort(port.port());
+    SmsRequestSender sender;
+    Report report;
+    record(sender, report);
+
+    sender.send(QStringLiteral(R"(+49 "170")"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(report.outcome, 10000);
+    QCOMPARE(*report.outcome, Outcome::Delivered);
+    QVERIFY(report.reason.isEmpty());
+    QCOMPARE(port.connections.size(), 1u);
+    QTRY_VERIFY_WITH_TIMEOUT(port.connections[0]->closedByPeer, 10000);
+    QCOMPARE(port.connections[0]->received, *smsRequest(QStringLiteral(R"(+49 "170")")));
+}
+
+void SmsRequestTest::eachRequestGetsItsOwnConnection() {
+    RecordingSmsPort port;
+    QVERIFY(port.listen());
+    ServerSuite::current().setSmsPort(port.port());
+    SmsRequestSender first;
+    SmsRequestSender second;
+    Report firstReport;
+    Report secondReport;
+    record(first, firstReport);
+    record(second, secondReport);
+
+    // The second test starts before the first connection has even been made.
+    first.send(QStringLiteral("111"));
+    second.send(QStringLiteral("222"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(firstReport.outcome && secondReport.outcome, 10000);
+    QCOMPARE(*firstReport.outcome, Outcome::Delivered);
+    QCOMPARE(*secondReport.outcome, Outcome::Delivered);
+    QCOMPARE(port.connections.size(), 2u);
+    QTRY_VERIFY_WITH_TIMEOUT(port.connections[0]->closedByPeer && port.connections[1]->closedByPeer,
+                             10000);
+    QList<QByteArray> received{port.connections[0]->received, port.connections[1]->received};
+    std::sort(received.begin(), received.end());
+    QCOMPARE(received, QList<QByteArray>({*smsRequest(QStringLiteral("111")),
+                                          *smsRequest(QStringLiteral("222"))}));
+}
+
+void SmsRequestTest::nothingListeningIsNotDelivered() {
+    quint16 closedPort = 0;
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        closedPort = server.serverPort();
+    }
+    ServerSuite::current().setSmsPort(closedPort);
+    SmsRequestSender sender;
+    Report report;
+    record(sender, report);
+
+    sender.send(QStringLiteral("+4917012345"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(report.outcome, 15000);
+    QCOMPARE(*report.outcome, Outcome::ConnectionFailed);
+    QVERIFY(!report.reason.isEmpty());
+}
+
+void SmsRequestTest::numberOutsideAsciiSendsNothing() {
+    RecordingSmsPort port;
+    QVERIFY(port.listen());
+    ServerSuite::current().setSmsPort(port.port());
+    SmsRequestSender sender;
+    Report report;
+    record(sender, report);
+
+    sender.send(QStringLiteral("+49 170 é"));
+    QVERIFY(!report.outcome); // reported from the event loop, not inside send()
+
+    QTRY_VERIFY_WITH_TIMEOUT(report.outcome, 10000);
+    QCOMPARE(*report.outcome, Outcome::NotAscii);
+    QVERIFY(!report.reason.isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(port.connections.empty());
+}
+
+QTEST_GUILESS_MAIN(SmsRequestTest)
+#include "tst_sms_request.moc"
