@@ -1,5 +1,6 @@
 #include "TaggedTcpSocket.h"
 
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -8,6 +9,9 @@ TaggedTcpSocket::TaggedTcpSocket(QObject *parent)
     , m_socket(new QTcpSocket(this))
     , m_writeTimer(new QTimer(this))
     , m_readTimer(new QTimer(this)) {
+    // The control port is on this machine; a proxy configured for the desktop must not
+    // stand between us and it.
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     m_writeTimer->setSingleShot(true);
     m_readTimer->setSingleShot(true);
     // A timeout that runs out ends the connection, as if the peer had gone away.
