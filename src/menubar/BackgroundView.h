@@ -1,0 +1,54 @@
+#pragma once
+
+#include "PanelGeometry.h"
+
+#include <QPainterPath>
+#include <QWidget>
+
+// The panel's content: the window itself is transparent and this view draws its whole shape,
+// a white, slightly translucent body with rounded corners, an arrow pointing at the tray item
+// and a thin opaque white outline around both. The controls lie on top of it, in
+// contentArea().
+class BackgroundView : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qint64 arrowX READ arrowX WRITE setArrowX)
+public:
+    static constexpr double kLineThickness = 1.0;
+    static constexpr double kArrowHeight = 8.0;
+    static constexpr qint64 kArrowHalfBase = 6;
+    static constexpr double kCornerRadius = 6.0;
+    static constexpr double kOutlineWidth = 2.0;
+    static constexpr float kFillAlpha = 0.9f;
+
+    explicit BackgroundView(QWidget *parent = nullptr);
+
+    // The arrow tip's x in the view's own coordinates. Setting it always repaints, even to
+    // the value it has.
+    qint64 arrowX() const { return m_arrowX; }
+    void setArrowX(qint64 arrowX);
+
+    // Top: the arrow points up at a tray item above the panel. Bottom: the whole shape is
+    // mirrored for a tray item below it.
+    ArrowEdge arrowEdge() const { return m_arrowEdge; }
+    void setArrowEdge(ArrowEdge edge);
+
+    // Where the panel's controls go: inside the body, clear of the arrow and the corners.
+    // It keeps the full panel's size while the window grows, which only uncovers it.
+    QWidget *contentArea() const { return m_contentArea; }
+
+    // The body's outline for a view of `bounds`, in bottom-up view coordinates (origin at the
+    // bottom-left corner, y up) with the arrow on the top edge. It runs clockwise from the
+    // arrow's tip; each corner is a cubic curve with both control points on the corner.
+    static QPainterPath bodyPath(const QSizeF &bounds, qint64 arrowX);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeContentArea();
+
+    qint64 m_arrowX = 0;
+    ArrowEdge m_arrowEdge = ArrowEdge::Top;
+    QWidget *m_contentArea;
+};

@@ -1,0 +1,47 @@
+#include "Panel.h"
+
+#include "BackgroundView.h"
+#include "PanelGeometry.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+Panel::Panel(bool positionedByUs)
+    : QWidget(nullptr, positionedByUs
+                           ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                           : Qt::Window | Qt::FramelessWindowHint)
+    , m_backgroundView(new BackgroundView(this)) {
+    setObjectName(QStringLiteral("Panel"));
+    // Only the pixels the background view paints are visible.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    // Closing the panel must never end a tray application.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setMouseTracking(true);
+    resize(int(PanelGeometry::kPanelWidth), int(PanelGeometry::kPanelHeight));
+}
+
+bool Panel::event(QEvent *event) {
+    if (event->type() == QEvent::WindowDeactivate)
+        Q_EMIT resignedKey();
+    return QWidget::event(event);
+}
+
+void Panel::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        Q_EMIT cancelOperation();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Panel::closeEvent(QCloseEvent *event) {
+    Q_EMIT willClose();
+    QWidget::closeEvent(event);
+}
+
+void Panel::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_backgroundView->setGeometry(rect());
+}

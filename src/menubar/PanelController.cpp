@@ -1,0 +1,246 @@
+#include "PanelController.h"
+
+#include "BackgroundView.h"
+#include "CurrentClick.h"
+#include "Dialogs.h"
+#include "OpeningPace.h"
+#include "Panel.h"
+#include "PanelGeometry.h"
+#include "ServerSuite.h"
+#include "StatusItemView.h"
+#include "stack.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcPanel, "nerolan.panel")
+
+namespace {
+constexpr int kCloseFadeMs = 100;
+// The panel is taken off the screen a little after its fade has ended.
+constexpr int kOrderOutDelayMs = 200;
+// The main settings file's HTTP port when it does not name one.
+constexpr int kDefaultHttpPort = 80;
+
+bool platformLetsClientsPlaceWindows() {
+    // A Wayland client cannot position its top-level windows. Where XWayland is available
+    // the application runs through it (xcb) and places the panel as usual.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The placement worked out on the screen it applies to.
+struct ScreenPlacement {
+    PanelGeometry::Placement placement;
+    PanelGeometry::ScreenArea area;
+    QRect referenceScreen; // in Qt's global coordinates
+};
+
+ScreenPlacement placementFor(const QRect &trayGeometry) {
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QList<QRect> geometries;
+    for (const QScreen *screen : screens)
+        geometries.append(screen->geometry());
+    const int primary = int(screens.indexOf(QGuiApplication::primaryScreen()));
+    const QScreen *screen =
+        screens.value(PanelGeometry::referenceScreenIndex(trayGeometry, geometries, primary));
+
+    ScreenPlacement result;
+    // Qt always offers a screen, a placeholder one when no monitor is connected; the size
+    // below only keeps the arithmetic sane should that ever not hold.
+    result.referenceScreen = screen ? screen->geometry() : QRect(0, 0, 1440, 900);
+    const QRect available = screen ? screen->availableGeometry() : result.referenceScreen;
+    result.area.frame = PanelGeometry::globalRect(result.referenceScreen, result.referenceScreen);
+    result.area.available = PanelGeometry::globalRect(available, result.referenceScreen);
+    // A panel reserving room at the top of the screen is the nearest thing to a menu bar.
+    const int topBar = available.top() - result.referenceScreen.top();
+    result.area.statusBarThickness =
+        topBar > 0 ? double(topBar) : PanelGeometry::kDefaultStatusBarThickness;
+
+    std::optional<BottomUpRect> item;
+    if (!trayGeometry.isEmpty())
+        item = PanelGeometry::globalRect(trayGeometry, result.referenceScreen);
+    result.placement = PanelGeometry::placePanel(item, result.area);
+    return result;
+}
+} // namespace
+
+PanelController::PanelController(PanelControllerDelegate *delegate, Dialogs &dialogs,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_delegate(delegate)
+    , m_dialogs(dialogs)
+    , m_st(std::make_unique<stack>())
+    , m_positionsWindow(platformLetsClientsPlaceWindows()) {
+    m_orderOutTimer.setSingleShot(true);
+    m_orderOutTimer.setInterval(kOrderOutDelayMs);
+    connect(&m_orderOutTimer, &QTimer::timeout, this, &PanelController::orderOut);
+}
+
+PanelController::~PanelController() = default;
+
+void PanelController::setStatusik(StatusIndicatorView *view) {
+    m_statusik = view;
+    m_st->setStatusik(view);
+}
+
+void PanelController::setHasActivePanel(bool active) {
+    if (active == m_hasActivePanel)
+        return;
+    m_hasActivePanel = active;
+    if (active)
+        openPanel();
+    else
+        closePanel();
+    // Observers hear of the change only once the opening or closing has been done.
+    Q_EMIT hasActivePanelChanged();
+}
+
+Panel *PanelController::window() {
+    if (m_window)
+        return m_window.get();
+
+    m_window = std::make_unique<Panel>(m_positionsWindow);
+    Panel *panel = m_window.get();
+    connect(panel, &Panel::resignedKey, this, &PanelController::windowDidResignKey);
+    connect(panel, &Panel::cancelOperation, this, [this] { setHasActivePanel(false); });
+    connect(panel, &Panel::willClose, this, [this] { setHasActivePanel(false); });
+
+    m_grow = new QPropertyAnimation(panel, "geometry", panel);
+    m_grow->setObjectName(QStringLiteral("panelGrow"));
+    m_fadeIn = new QPropertyAnimation(panel, "windowOpacity", panel);
+    m_fadeIn->setObjectName(QStringLiteral("panelFadeIn"));
+    m_fadeOut = new QPropertyAnimation(panel, "windowOpacity", panel);
+    m_fadeOut->setObjectName(QStringLiteral("panelFadeOut"));
+    return panel;
+}
+
+BackgroundView *PanelController::backgroundView() {
+    return window()->backgroundView();
+}
+
+QWidget *PanelController::contentArea() {
+    return backgroundView()->contentArea();
+}
+
+QRect PanelController::trayGeometry() {
+    if (!m_delegate)
+        return {};
+    // Only the tray view knows where the host shows the item; any other view (or none)
+    // leaves the panel to the fallback rectangle.
+    const auto *view =
+        dynamic_cast<StatusItemView *>(m_delegate->statusItemViewForPanelController(this));
+    return view ? view->trayGeometry() : QRect();
+}
+
+void PanelController::openPanel() {
+    Panel *panel = window();
+    const OpeningPace pace = openingPace(CurrentClick::leftPressModifiers());
+
+    // A close still fading or waiting to take the panel off the screen is overtaken.
+    m_orderOutTimer.stop();
+    m_fadeOut->stop();
+    m_grow->stop();
+    m_fadeIn->stop();
+
+    panel->setWindowOpacity(0.0);
+    if (m_positionsWindow) {
+        const ScreenPlacement where = placementFor(trayGeometry());
+        const PanelGeometry::Placement &placement = where.placement;
+        backgroundView()->setArrowEdge(placement.arrowEdge);
+        backgroundView()->setArrowX(placement.arrowX);
+        const QRect from = PanelGeometry::toQt(placement.statusRect, where.referenceScreen);
+        const QRect to = PanelGeometry::toQt(placement.target, where.referenceScreen);
+
+        // The panel starts invisible at the size and place of the status rectangle and grows
+        // from there to its full size while it fades in.
+        panel->setGeometry(from);
+        panel->show();
+        panel->raise();
+        panel->activateWindow();
+
+        if (pace.logPlacement) {
+            qCInfo(lcPanel).noquote()
+                << QStringLiteral("Icon is at %1\n\tMenu is on screen %2\n\tWill be animated to %3")
+                       .arg(PanelGeometry::describe(placement.statusRect),
+                            PanelGeometry::describe(where.area.frame),
+                            PanelGeometry::describe(placement.target));
+        }
+        m_grow->setDuration(pace.durationMs);
+        m_grow->setStartValue(from);
+        m_grow->setEndValue(to);
+        m_grow->start();
+    } else {
+        // The compositor decides where the window goes; the arrow cannot point at anything.
+        backgroundView()->setArrowEdge(ArrowEdge::Top);
+        backgroundView()->setArrowX(qint64(PanelGeometry::kPanelWidth / 2));
+        panel->resize(int(PanelGeometry::kPanelWidth), int(PanelGeometry::kPanelHeight));
+        panel->show();
+        panel->raise();
+        panel->activateWindow();
+    }
+    m_fadeIn->setDuration(pace.durationMs);
+    m_fadeIn->setStartValue(0.0);
+    m_fadeIn->setEndValue(1.0);
+    m_fadeIn->start();
+
+    // The refresh does not wait for the animation.
+    if (m_refreshHook)
+        m_refreshHook();
+}
+
+void PanelController::closePanel() {
+    if (!m_window)
+        return;
+    // Only the fade-in is overtaken; a growing frame finishes where it was going.
+    m_fadeIn->stop();
+    m_fadeOut->setDuration(kCloseFadeMs);
+    m_fadeOut->setStartValue(m_window->windowOpacity());
+    m_fadeOut->setEndValue(0.0);
+    m_fadeOut->start();
+    m_orderOutTimer.start();
+}
+
+void PanelController::orderOut() {
+    // Reopening stops this timer; checking the state as well keeps a reopened panel on the
+    // screen whatever the order of events.
+    if (m_hasActivePanel || !m_window)
+        return;
+    m_grow->stop();
+    m_window->hide();
+}
+
+void PanelController::windowDidResignKey() {
+    // A hidden panel losing the focus is no reason to change anything. Some platforms report
+    // the loss while the window is being hidden, when it still counts as visible but is
+    // already marked hidden.
+    if (m_window && m_window->isVisible() && !m_window->isHidden())
+        setHasActivePanel(false);
+}
+
+void PanelController::launchMyView() {
+#if defined(Q_OS_MACOS)
+    const QString bundle = ServerSuite::current().installRoot();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(bundle)))
+        m_dialogs.message(QStringLiteral("Cannot launch %1.").arg(bundle));
+#else
+    const int port = m_httpPort ? m_httpPort() : kDefaultHttpPort;
+    if (port < 1 || port > 65535) {
+        m_dialogs.message(
+            QStringLiteral("Cannot open the web interface: the HTTP port %1 is not a valid port.")
+                .arg(port));
+        return;
+    }
+    QUrl webInterface;
+    webInterface.setScheme(QStringLiteral("http"));
+    webInterface.setHost(ServerSuite::current().host());
+    webInterface.setPort(port);
+    webInterface.setPath(QStringLiteral("/"));
+    if (!QDesktopServices::openUrl(webInterface))
+        m_dialogs.message(
+            QStringLiteral("Cannot open %1 in the default browser.").arg(webInterface.toString()));
+#endif
+}

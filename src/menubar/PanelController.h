@@ -1,0 +1,93 @@
+#pragma once
+
+#include "StatusUiSeams.h"
+
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class BackgroundView;
+class Dialogs;
+class Panel;
+class QPropertyAnimation;
+class QWidget;
+class stack;
+
+// Owns the drop-down panel: keeps its open/closed state `hasActivePanel` (set by the
+// application controller on each tray click and observed by it to keep the tray highlight in
+// step), places the panel at the tray item and animates it in and out, and closes it when it
+// loses the focus, on Escape and when its window is closed. Everything runs on the main thread.
+class PanelController : public QObject, public DropDownPanel {
+    Q_OBJECT
+    Q_PROPERTY(bool hasActivePanel READ hasActivePanel WRITE setHasActivePanel NOTIFY
+                   hasActivePanelChanged)
+public:
+    // Creates nothing on screen; the window is made when first needed. `dialogs` tells the
+    // operator about a failed launch and must outlive the controller.
+    PanelController(PanelControllerDelegate *delegate, Dialogs &dialogs, QObject *parent = nullptr);
+    ~PanelController() override;
+
+    QObject *asQObject() override { return this; }
+
+    // The tray view; the control client redraws it when the probe on opening is answered.
+    void setStatusik(StatusIndicatorView *view) override;
+    StatusIndicatorView *statusik() const { return m_statusik; }
+
+    bool hasActivePanel() const override { return m_hasActivePanel; }
+    // Opens or closes the panel when the value changes, then notifies; the same value again
+    // does nothing at all.
+    void setHasActivePanel(bool active) override;
+
+    // The panel window, made and set up on first use.
+    Panel *window();
+    BackgroundView *backgroundView();
+    // The empty widget inside the panel's body where the controls go.
+    QWidget *contentArea();
+
+    // Runs at the end of every opening, right after the animation has started: the refresh
+    // of every control from the configuration files.
+    void setRefreshHook(std::function<void()> hook) { m_refreshHook = std::move(hook); }
+
+    // The panel's own control client (logging switches, the status probe on opening).
+    stack &st() { return *m_st; }
+
+    // Where the web interface's port comes from (the main settings file's HTTP port).
+    void setHttpPortSource(std::function<int()> source) { m_httpPort = std::move(source); }
+
+    // The launch button's action: opens the server's application where the platform has
+    // application bundles, elsewhere its web interface in the default browser. A failure is
+    // told to the operator.
+    void launchMyView();
+
+    // False where the platform does not let a client place its windows (Wayland): the panel
+    // then opens as a normal focused window wherever the compositor puts it. Decided from
+    // the platform's name; tests may force either way before the window is made.
+    bool positionsWindow() const { return m_positionsWindow; }
+    void setPositionsWindow(bool positions) { m_positionsWindow = positions; }
+
+Q_SIGNALS:
+    void hasActivePanelChanged();
+
+private:
+    void openPanel();
+    void closePanel();
+    void orderOut();
+    void windowDidResignKey();
+    QRect trayGeometry();
+
+    PanelControllerDelegate *m_delegate;
+    Dialogs &m_dialogs;
+    StatusIndicatorView *m_statusik = nullptr;
+    std::unique_ptr<stack> m_st;
+    bool m_hasActivePanel = false;
+    bool m_positionsWindow;
+    std::unique_ptr<Panel> m_window;
+    QPropertyAnimation *m_grow = nullptr;
+    QPropertyAnimation *m_fadeIn = nullptr;
+    QPropertyAnimation *m_fadeOut = nullptr;
+    QTimer m_orderOutTimer;
+    std::function<void()> m_refreshHook;
+    std::function<int()> m_httpPort;
+};

@@ -1,0 +1,310 @@
+// The panel's life as the application controller drives it: opening and closing through
+// hasActivePanel, closing on its own, the animation pace and the launch button.
+#include "BackgroundView.h"
+#include "CurrentClick.h"
+#include "Dialogs.h"
+#include "MenubarController.h"
+#include "Panel.h"
+#include "PanelController.h"
+#include "StatusItemView.h"
+
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPropertyAnimation>
+#include <QtTest>
+
+class PanelControllerTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensGrowingFromTheStatusRectangle();
+    void closesOnItsOwn_data();
+    void closesOnItsOwn();
+    void fadesOutThenHidesUnlessReopened();
+    void resignKeyWhileHiddenChangesNothing();
+    void openingPaceFollowsTheClick_data();
+    void openingPaceFollowsTheClick();
+    void launchOpensWebInterfaceOrTellsWhyNot_data();
+    void launchOpensWebInterfaceOrTellsWhyNot();
+    void opensWhereverTheCompositorPutsIt();
+};
+
+namespace {
+class ScriptedDialogs : public Dialogs {
+public:
+    void message(const QString &text) override { messages.append(text); }
+    std::optional<QString> input(const QString &, const QString &, bool) override { return {}; }
+    std::optional<QString> chooseDirectory() override { return {}; }
+    void beep() override {}
+
+    QStringList messages;
+};
+
+// Hands out the real tray view, as the application controller does. On the offscreen
+// platform no tray host tells the item's place, so the panel uses its fallback rectangle.
+class TrayDelegate : public PanelControllerDelegate {
+public:
+    StatusIndicatorView *statusItemViewForPanelController(QObject *) override {
+        return menubar.statusItemView();
+    }
+    MenubarController menubar;
+};
+
+// main() gives the offscreen platform one 1440 x 900 screen. No tray host tells where the item
+// is, so the 64 x 22 fallback sits centred one bar below the top ({{688, 856}, {64, 22}}
+// bottom-up) and the panel opens centred under it, at {{593, 503}, {255, 375}}.
+const QRect kFallbackStatusRect(688, 22, 64, 22);
+const QRect kOpenFrame(593, 22, 255, 375);
+
+struct Fixture {
+    Fixture() {
+        const QMetaObject *meta = panel.asQObject()->metaObject();
+        const QMetaProperty property = meta->property(meta->indexOfProperty("hasActivePanel"));
+        // The application controller observes the property through its NOTIFY signal.
+        Q_ASSERT(property.hasNotifySignal());
+        QObject::connect(&panel, &PanelController::hasActivePanelChanged, &panel, [this, property] {
+            seen.append(property.read(panel.asQObject()).toBool());
+        });
+        panel.setRefreshHook([this] { ++refreshes; });
+    }
+
+    QPropertyAnimation *animation(const char *name) {
+        return panel.window()->findChild<QPropertyAnimation *>(QLatin1String(name));
+    }
+
+    ScriptedDialogs dialogs;
+    TrayDelegate delegate;
+    PanelController panel{&delegate, dialogs};
+    QList<bool> seen; // hasActivePanel as read at each notification
+    int refreshes = 0;
+};
+
+QStringList g_panelLog;
+QtMessageHandler g_previousHandler = nullptr;
+
+void capturePanelLog(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (qstrcmp(context.category, "nerolan.panel") == 0)
+        g_panelLog.append(text);
+    else
+        g_previousHandler(type, context, text);
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+
+public:
+    QList<QUrl> opened;
+};
+
+enum class Closer { Escape, FocusLoss, WindowClose };
+} // namespace
+
+void PanelControllerTest::opensGrowingFromTheStatusRectangle() {
+    Fixture f;
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+
+    // It starts invisible at the status rectangle, then grows to full size while fading in.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->geometry(), kFallbackStatusRect);
+    QCOMPARE(f.refreshes, 1);
+    QCOMPARE(f.seen, QList<bool>{true});
+    QTRY_COMPARE(window->geometry(), kOpenFrame);
+    QTRY_COMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(f.panel.backgroundView()->arrowX(), qint64(127));
+    QCOMPARE(f.panel.backgroundView()->arrowEdge(), ArrowEdge::Top);
+    // The controls' area lies inside the body, below the arrow.
+    QVERIFY(QRect(1, 9, 253, 365).contains(f.panel.contentArea()->geometry()));
+
+    // Opening an open panel is not another opening.
+    f.panel.setHasActivePanel(true);
+    QCOMPARE(f.refreshes, 1);
+    QCOMPARE(f.seen, QList<bool>{true});
+}
+
+void PanelControllerTest::closesOnItsOwn_data() {
+    QTest::addColumn<int>("closer");
+    QTest::newRow("Escape in a text field") << int(Closer::Escape);
+    QTest::newRow("another window takes the focus") << int(Closer::FocusLoss);
+    QTest::newRow("window closed") << int(Closer::WindowClose);
+}
+
+void PanelControllerTest::closesOnItsOwn() {
+    QFETCH(int, closer);
+    Fixture f;
+    auto *field = new QLineEdit(f.panel.contentArea());
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    field->setFocus();
+
+    QWidget other;
+    switch (Closer(closer)) {
+    case Closer::Escape:
+        QTest::keyClick(field, Qt::Key_Escape);
+        break;
+    case Closer::FocusLoss:
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        break;
+    case Closer::WindowClose:
+        window->close();
+        break;
+    }
+
+    QVERIFY(!f.panel.hasActivePanel());
+    // The observer sees the change, so the tray highlight follows.
+    QCOMPARE(f.seen, (QList<bool>{true, false}));
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void PanelControllerTest::fadesOutThenHidesUnlessReopened() {
+    Fixture f;
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+    QTRY_COMPARE(window->windowOpacity(), 1.0);
+
+    f.panel.setHasActivePanel(false);
+    QVERIFY(window->isVisible()); // fading, taken off the screen only afterwards
+    QTRY_COMPARE(window->windowOpacity(), 0.0);
+    QTRY_VERIFY(!window->isVisible());
+
+    // Reopened before the closed panel was taken off the screen: it stays.
+    f.panel.setHasActivePanel(true);
+    f.panel.setHasActivePanel(false);
+    f.panel.setHasActivePanel(true);
+    QTest::qWait(400);
+    QVERIFY(window->isVisible());
+    QTRY_COMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(f.refreshes, 3);
+    QCOMPARE(f.seen, (QList<bool>{true, false, true, false, true}));
+}
+
+void PanelControllerTest::resignKeyWhileHiddenChangesNothing() {
+    Fixture f;
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // Something else took the window off the screen; losing the focus then is no close.
+    window->hide();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(window, &deactivate);
+    QCoreApplication::processEvents();
+    QVERIFY(f.panel.hasActivePanel());
+    QCOMPARE(f.seen, QList<bool>{true});
+}
+
+void PanelControllerTest::openingPaceFollowsTheClick_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("durationMs");
+    QTest::addColumn<bool>("traced");
+
+    QTest::newRow("not caused by a click") << false << Qt::KeyboardModifiers() << 150 << false;
+    QTest::newRow("plain click") << true << Qt::KeyboardModifiers() << 150 << false;
+    QTest::newRow("Shift") << true << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1500 << false;
+    QTest::newRow("Shift and Option")
+        << true << (Qt::ShiftModifier | Qt::AltModifier) << 1500 << true;
+    QTest::newRow("Shift and Command")
+        << true << (Qt::ShiftModifier | Qt::MetaModifier) << 150 << false;
+    QTest::newRow("Shift and Control")
+        << true << (Qt::ShiftModifier | Qt::ControlModifier) << 150 << false;
+}
+
+void PanelControllerTest::openingPaceFollowsTheClick() {
+    QFETCH(bool, byClick);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, durationMs);
+    QFETCH(bool, traced);
+
+    Fixture f;
+    g_panelLog.clear();
+    g_previousHandler = qInstallMessageHandler(capturePanelLog);
+    {
+        std::optional<CurrentClick::Scope> click;
+        if (byClick)
+            click.emplace(modifiers);
+        f.panel.setHasActivePanel(true);
+    }
+    qInstallMessageHandler(g_previousHandler);
+
+    QCOMPARE(f.animation("panelGrow")->duration(), durationMs);
+    QCOMPARE(f.animation("panelFadeIn")->duration(), durationMs);
+    const QStringList expectedLog{
+        QStringLiteral("Icon is at {{688, 856}, {64, 22}}\n\tMenu is on screen {{0, 0}, {1440, "
+                       "900}}\n\tWill be animated to {{593, 503}, {255, 375}}")};
+    QCOMPARE(g_panelLog, traced ? expectedLog : QStringList());
+}
+
+void PanelControllerTest::launchOpensWebInterfaceOrTellsWhyNot_data() {
+    QTest::addColumn<int>("httpPort");
+    QTest::addColumn<bool>("browserAvailable");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("web interface on the configured port")
+        << 8080 << true << QStringLiteral("http://127.0.0.1:8080/") << QString();
+    // The offscreen platform has no way to open a URL, as a desktop without a browser.
+    QTest::newRow("no browser") << 80 << false << QString()
+                                << QStringLiteral(
+                                       "Cannot open http://127.0.0.1:80/ in the default browser.");
+    QTest::newRow("port out of range")
+        << 70000 << true << QString()
+        << QStringLiteral(
+               "Cannot open the web interface: the HTTP port 70000 is not a valid port.");
+}
+
+void PanelControllerTest::launchOpensWebInterfaceOrTellsWhyNot() {
+    QFETCH(int, httpPort);
+    QFETCH(bool, browserAvailable);
+    QFETCH(QString, opened);
+    QFETCH(QString, told);
+
+    Fixture f;
+    f.panel.setHttpPortSource([httpPort] { return httpPort; });
+    UrlCatcher browser;
+    if (browserAvailable)
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+    f.panel.launchMyView();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+
+    QCOMPARE(browser.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    QCOMPARE(f.dialogs.messages, told.isEmpty() ? QStringList() : QStringList{told});
+}
+
+void PanelControllerTest::opensWhereverTheCompositorPutsIt() {
+    Fixture f;
+    f.panel.setPositionsWindow(false);
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+
+    QCOMPARE(window->size(), QSize(255, 375));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(f.animation("panelGrow")->state(), QAbstractAnimation::Stopped);
+    QTRY_COMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(f.refreshes, 1);
+}
+
+int main(int argc, char **argv) {
+    // One screen of the size the placement is usually described with, instead of whatever
+    // the offscreen platform picks by default.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "first", "x": 0, "y": 0, "width": 1440, "height": 900,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    PanelControllerTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_panel_controller.moc"
