@@ -50,9 +50,11 @@ bool ServerProcesses::start(std::size_t index, QString *error) {
     // The root makes each child's line tell which stand-in it belongs to, when several run.
     process->setArguments(
         {QString::fromLatin1(kServerProcessOption), name, QStringLiteral("--root"), m_root});
+    // The children have nothing to say; holding our caller's pipes open would only make a
+    // caller that reads our output to its end wait for them too.
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardErrorFile(QProcess::nullDevice());
     // A stand-in that is killed outright must not leave server processes behind that would
     // keep a later check green. The check of the parent closes the window between fork and
     // prctl, in which the parent could already have died.

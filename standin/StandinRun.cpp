@@ -82,11 +82,12 @@ int runStandin(const StandinOptions &options) {
                             {QStringLiteral("sms_listening"), sms.isListening()},
                             {QStringLiteral("root"), root}};
     records.append(QStringLiteral("started"), ready);
-    if (!options.readyFile.isEmpty() && !writeReadyFile(options.readyFile, ready, &error))
-        return fail(error);
+    // The line first: whoever sees the ready file may read the line at once.
     std::printf("ready control_port=%u sms_port=%u pid=%lld root=%s\n", control.port(), sms.port(),
                 QCoreApplication::applicationPid(), qPrintable(root));
     std::fflush(stdout);
+    if (!options.readyFile.isEmpty() && !writeReadyFile(options.readyFile, ready, &error))
+        return fail(error);
 
     QObject::connect(&signalRelay, &SignalRelay::received, &processes, [&](int signalNumber) {
         if (signalNumber != SIGHUP) {
