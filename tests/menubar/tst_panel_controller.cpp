@@ -58,14 +58,16 @@ const QRect kOpenFrame(593, 22, 255, 375);
 
 struct Fixture {
     Fixture() {
-        const QMetaObject *meta = panel.asQObject()->metaObject();
-        const QMetaProperty property = meta->property(meta->indexOfProperty("hasActivePanel"));
-        // The application controller observes the property through its NOTIFY signal.
-        Q_ASSERT(property.hasNotifySignal());
-        QObject::connect(&panel, &PanelController::hasActivePanelChanged, &panel, [this, property] {
-            seen.append(property.read(panel.asQObject()).toBool());
+        QObject::connect(&panel, &PanelController::hasActivePanelChanged, &panel, [this] {
+            seen.append(hasActivePanelProperty().read(panel.asQObject()).toBool());
         });
         panel.setRefreshHook([this] { ++refreshes; });
+    }
+
+    // What the application controller observes: the property and its NOTIFY signal.
+    QMetaProperty hasActivePanelProperty() {
+        const QMetaObject *meta = panel.asQObject()->metaObject();
+        return meta->property(meta->indexOfProperty("hasActivePanel"));
     }
 
     QPropertyAnimation *animation(const char *name) {
@@ -103,6 +105,8 @@ enum class Closer { Escape, FocusLoss, WindowClose };
 
 void PanelControllerTest::opensGrowingFromTheStatusRectangle() {
     Fixture f;
+    QCOMPARE(f.hasActivePanelProperty().notifySignal(),
+             QMetaMethod::fromSignal(&PanelController::hasActivePanelChanged));
     f.panel.setHasActivePanel(true);
     Panel *window = f.panel.window();
 
