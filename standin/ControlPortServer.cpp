@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
 #include <sys/socket.h>
 
 namespace {

@@ -58,8 +58,9 @@ Control modes (--control-mode):
               (the client reads end of file, no reply)
   garbage     reply with --garbage-bytes bytes that are not text,
               after --reply-delay ms
-  The request is the first chunk of bytes a connection brings; bytes after
-  it are recorded as control-trailing when the connection ends.
+  The request is the first chunk of bytes a connection brings. It is recorded
+  before any reply goes out, so a client holding a reply finds its record.
+  Bytes after it are recorded as control-trailing when the connection ends.
 
 SMS modes (--sms-mode):
   listen      record each request and close its connection once the bytes
@@ -68,8 +69,9 @@ SMS modes (--sms-mode):
   absent      no listener
 
 Records (the "event" member; every line also has "time"):
-  started {pid, control_port, sms_port, control_listening, sms_listening}
+  started {pid, root, control_port, sms_port, control_listening, sms_listening}
   process-started {name, pid}      process-exited {name, pid, signal or exit_code}
+  process-start-failed {name, error}
   restart-requested                stopping, stopped
   control {connection, mode, kind: probe|logging|other, request,
            request_base64, switch: logU|logA|logD, state: on|off}
