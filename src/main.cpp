@@ -1,2 +1,176 @@
-// Wired up once the supervision core is in.
-int main() { return 0; }
+#include "ApplicationDelegate.h"
+#include "MenubarUiFactory.h"
+#include "QtDialogs.h"
+#include "QuitOnSignal.h"
+#include "ServerSuite.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+Q_LOGGING_CATEGORY(lcApp, "nerolan.app")
+
+namespace {
+
+// A client cannot place its own windows on a Wayland session, and the panel must hang under the
+// tray item: run through XWayland whenever it is there.
+void preferXWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+struct Options {
+    ApplicationDelegate::Intervals intervals;
+    int trayWaitSeconds = 120;
+};
+
+bool parsePort(const QString &text, quint16 &port)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value == 0 || value > 65535)
+        return false;
+    port = static_cast<quint16>(value);
+    return true;
+}
+
+Options parseCommandLine(const QApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tray companion for a locally installed Nerolan automation server: shows whether the "
+        "server runs, edits its configuration files and sends test alerts."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption root(
+        QStringLiteral("server-root"),
+        QStringLiteral("Install root of the server (default %1).")
+            .arg(QLatin1String(ServerSuite::kDefaultRoot)),
+        QStringLiteral("dir"));
+    const QCommandLineOption controlPort(
+        QStringLiteral("control-port"),
+        QStringLiteral("Server control port on 127.0.0.1 (default %1).")
+            .arg(ServerSuite::kDefaultControlPort),
+        QStringLiteral("port"));
+    const QCommandLineOption smsPort(
+        QStringLiteral("sms-port"),
+        QStringLiteral("Server SMS request port on 127.0.0.1 (default %1).")
+            .arg(ServerSuite::kDefaultSmsPort),
+        QStringLiteral("port"));
+    const QCommandLineOption probeInterval(
+        QStringLiteral("probe-interval"),
+        QStringLiteral("Seconds between status probes (default 56)."), QStringLiteral("s"));
+    const QCommandLineOption checkInterval(
+        QStringLiteral("check-interval"),
+        QStringLiteral("Seconds between process checks (default 27)."), QStringLiteral("s"));
+    const QCommandLineOption trayWait(
+        QStringLiteral("tray-wait"),
+        QStringLiteral("Seconds to wait for a system tray to appear (default 120)."),
+        QStringLiteral("s"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("Log every probe and check."));
+    parser.addOptions({root, controlPort, smsPort, probeInterval, checkInterval, trayWait, verbose});
+    parser.process(app);
+
+    auto fail = [](const QString &message) {
+        std::fprintf(stderr, "nerolan-menubar: %s\n", qPrintable(message));
+        std::exit(2);
+    };
+
+    ServerSuite &suite = ServerSuite::current();
+    if (parser.isSet(root))
+        suite.setInstallRoot(parser.value(root));
+    quint16 port = 0;
+    if (parser.isSet(controlPort)) {
+        if (!parsePort(parser.value(controlPort), port))
+            fail(QStringLiteral("--control-port needs a port number from 1 to 65535"));
+        suite.setControlPort(port);
+    }
+    if (parser.isSet(smsPort)) {
+        if (!parsePort(parser.value(smsPort), port))
+            fail(QStringLiteral("--sms-port needs a port number from 1 to 65535"));
+        suite.setSmsPort(port);
+    }
+
+    Options options;
+    auto seconds = [&](const QCommandLineOption &option, std::chrono::milliseconds &into) {
+        bool ok = false;
+        const double value = parser.value(option).toDouble(&ok);
+        if (!ok || value <= 0 || value > 86400)
+            fail(QStringLiteral("--%1 needs a number of seconds").arg(option.names().constFirst()));
+        into = std::chrono::milliseconds(static_cast<qint64>(value * 1000));
+    };
+    if (parser.isSet(probeInterval))
+        seconds(probeInterval, options.intervals.probe);
+    if (parser.isSet(checkInterval))
+        seconds(checkInterval, options.intervals.check);
+    if (parser.isSet(trayWait)) {
+        std::chrono::milliseconds wait{};
+        seconds(trayWait, wait);
+        options.trayWaitSeconds = static_cast<int>(wait.count() / 1000);
+    }
+    if (parser.isSet(verbose))
+        QLoggingCategory::setFilterRules(QStringLiteral("nerolan.*.debug=true"));
+    return options;
+}
+
+// At login the tray host may start after us. Wait for it, a bounded time, keeping the event
+// loop alive meanwhile; never give up silently.
+bool waitForSystemTray(int seconds)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        return true;
+    qCInfo(lcApp, "No system tray yet; waiting up to %d s for one", seconds);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < seconds * 1000LL) {
+        QEventLoop loop;
+        QTimer::singleShot(500, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            qCInfo(lcApp, "System tray appeared after %lld ms", waited.elapsed());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    preferXWayland();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nerolan-menubar"));
+    QApplication::setApplicationVersion(QStringLiteral(NEROLAN_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const Options options = parseCommandLine(app);
+
+    if (!waitForSystemTray(options.trayWaitSeconds)) {
+        qCCritical(lcApp, "No system tray became available within %d s; nothing to show the "
+                          "server's state in. Start a tray host (a panel with a notification "
+                          "area) and run nerolan-menubar again.",
+                   options.trayWaitSeconds);
+        return 1;
+    }
+
+    QuitOnSignal quitOnSignal;
+    QtDialogs dialogs;
+    MenubarUiFactory ui(dialogs);
+    ApplicationDelegate delegate(ui, options.intervals);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     [&delegate] { delegate.applicationShouldTerminate(); });
+    delegate.applicationDidFinishLaunching();
+    return QApplication::exec();
+}

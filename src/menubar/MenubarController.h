@@ -5,7 +5,7 @@
 #include <memory>
 
 class QSystemTrayIcon;
-class StatusItemView;
+#include "StatusItemView.h"
 
 // Owns the tray item and its view. Creating it puts the item into the tray; destroying it
 // takes the item out again.

@@ -1,0 +1,178 @@
+#include "DesktopSession.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+
+namespace {
+QString freeDisplay()
+{
+    for (int n = 90; n < 200; ++n) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+            && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    }
+    return QString();
+}
+} // namespace
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs, int stepMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, stepMs);
+        QThread::msleep(static_cast<unsigned long>(stepMs));
+    }
+    return true;
+}
+
+DesktopSession::DesktopSession() = default;
+
+DesktopSession::~DesktopSession()
+{
+    // Stop in reverse order: the programs on the display first, the display last.
+    for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
+        QProcess *process = it->get();
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    m_processes.clear();
+    if (!m_runtimeDir.isEmpty())
+        QDir(m_runtimeDir).removeRecursively();
+}
+
+QProcessEnvironment DesktopSession::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(program, arguments);
+    QProcess *raw = process.get();
+    m_processes.push_back(std::move(process));
+    return raw;
+}
+
+bool DesktopSession::start()
+{
+    for (const char *tool : {"Xvfb", "trayer", "xcompmgr", "xdotool", "import"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+            m_error = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+            return false;
+        }
+    }
+    m_runtimeDir = QDir::tempPath() + QStringLiteral("/nerolan-e2e-runtime-")
+                   + QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(m_runtimeDir);
+    QFile::setPermissions(m_runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ExeOwner);
+
+    m_display = freeDisplay();
+    if (m_display.isEmpty()) {
+        m_error = QStringLiteral("no free X display number");
+        return false;
+    }
+    QProcess *xvfb = launch(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"),
+                                                      QStringLiteral("0"),
+                                                      QStringLiteral("1440x900x24"),
+                                                      QStringLiteral("-nolisten"),
+                                                      QStringLiteral("tcp")});
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1);
+    if (!waitUntil([&] { return QFile::exists(socket) || xvfb->state() == QProcess::NotRunning; },
+                   10000)
+        || xvfb->state() == QProcess::NotRunning) {
+        m_error = QStringLiteral("Xvfb did not start on %1").arg(m_display);
+        return false;
+    }
+    // The tray host at the top right, as on a classic desktop panel.
+    launch(QStringLiteral("trayer"),
+           {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+            QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+            QStringLiteral("--width"), QStringLiteral("200"), QStringLiteral("--height"),
+            QStringLiteral("24"), QStringLiteral("--transparent"), QStringLiteral("true"),
+            QStringLiteral("--alpha"), QStringLiteral("0"), QStringLiteral("--tint"),
+            QStringLiteral("0x404040")});
+    // Without a compositor translucent windows come out black.
+    launch(QStringLiteral("xcompmgr"), {});
+    // Give the tray host time to claim the tray selection before an app looks for it.
+    QThread::msleep(700);
+    return true;
+}
+
+bool DesktopSession::runTool(const QStringList &command, int timeoutMs) const
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment());
+    tool.start(command.first(), command.mid(1));
+    if (!tool.waitForFinished(timeoutMs)) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QImage DesktopSession::screenshot(const QString &saveAs) const
+{
+    const QString path = saveAs.isEmpty()
+                             ? QDir::tempPath() + QStringLiteral("/nerolan-e2e-shot-")
+                                   + QString::number(QCoreApplication::applicationPid())
+                                   + QStringLiteral(".png")
+                             : saveAs;
+    if (!runTool({QStringLiteral("import"), QStringLiteral("-window"), QStringLiteral("root"),
+                  path}))
+        return QImage();
+    QImage image(path);
+    if (saveAs.isEmpty())
+        QFile::remove(path);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void DesktopSession::click(QPoint at, int button) const
+{
+    runTool({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(at.x()),
+             QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
+}
+
+void DesktopSession::pressKey(const QString &key) const
+{
+    runTool({QStringLiteral("xdotool"), QStringLiteral("key"), key});
+}
+
+QRect DesktopSession::findColour(const QImage &image, QColor colour, QRect area, int tolerance)
+{
+    QRect found;
+    const QRect bounded = area.intersected(image.rect());
+    for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
+        for (int x = bounded.left(); x <= bounded.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) <= tolerance
+                && qAbs(pixel.green() - colour.green()) <= tolerance
+                && qAbs(pixel.blue() - colour.blue()) <= tolerance)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}

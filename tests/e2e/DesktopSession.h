@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A virtual X display with a tray host and a compositor, as an operator's desktop would have,
+// for the end-to-end tests. Everything it starts is stopped when it goes.
+class DesktopSession {
+public:
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession &) = delete;
+    DesktopSession &operator=(const DesktopSession &) = delete;
+
+    // Starts Xvfb (1440 x 900), trayer at the top right and xcompmgr. False with `error()` set
+    // when a piece is missing or does not come up.
+    bool start();
+    QString error() const { return m_error; }
+
+    QString display() const { return m_display; }
+    // The environment for a program that should run on this display.
+    QProcessEnvironment environment() const;
+
+    // Starts a program on this display; it is stopped with the session.
+    QProcess *launch(const QString &program, const QStringList &arguments);
+
+    QImage screenshot(const QString &saveAs = QString()) const;
+    void click(QPoint at, int button = 1) const;
+    void pressKey(const QString &key) const;
+
+    // Where a run of pixels close to `colour` lies in `area` of the screen; empty when none.
+    static QRect findColour(const QImage &image, QColor colour, QRect area, int tolerance = 40);
+
+private:
+    bool runTool(const QStringList &command, int timeoutMs = 10000) const;
+
+    QString m_display;
+    QString m_error;
+    QString m_runtimeDir;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+// Polls `condition` with the event loop running until it holds or `timeoutMs` ran out.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs, int stepMs = 100);

@@ -1,0 +1,114 @@
+// The tray indicator as the operator sees it: colours, label, highlight and the click.
+#include "CurrentClick.h"
+#include "IndicatorPainter.h"
+#include "MenubarController.h"
+#include "StatusItemView.h"
+
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+class StatusItemTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paintsStateColourAndLabel_data();
+    void paintsStateColourAndLabel();
+    void highlightRedrawsOnlyOnChange();
+    void clickRunsActionWithItsModifiers();
+};
+
+namespace {
+bool hasDarkPixelIn(const QImage &image, QRect area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            // The label is black text; the circle's anti-aliased rim is not.
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && c.red() < 80 && c.green() < 80 && c.blue() < 80)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+void StatusItemTest::paintsStateColourAndLabel_data()
+{
+    QTest::addColumn<bool>("healthy");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("circleCentre"); // in logical points, Qt orientation
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("labelDrawn");
+
+    // A square tray cell: the circle fills it, no label.
+    QTest::newRow("square healthy") << true << QSize(22, 22) << 1.0 << QPoint(11, 11)
+                                    << QColor(0, 255, 0) << false;
+    QTest::newRow("square failing HiDPI") << false << QSize(24, 24) << 2.0 << QPoint(12, 12)
+                                          << QColor(255, 0, 0) << false;
+    // A menu-bar sized item: circle at (0,4,16,16) from the bottom, label from x 20.
+    QTest::newRow("wide healthy") << true << QSize(64, 22) << 1.0 << QPoint(8, 10)
+                                  << QColor(0, 255, 0) << true;
+    QTest::newRow("wide failing") << false << QSize(64, 22) << 1.0 << QPoint(8, 10)
+                                  << QColor(255, 0, 0) << true;
+}
+
+void StatusItemTest::paintsStateColourAndLabel()
+{
+    QFETCH(bool, healthy);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, circleCentre);
+    QFETCH(QColor, colour);
+    QFETCH(bool, labelDrawn);
+
+    const QImage image = IndicatorPainter::paint(healthy, false, size, ratio);
+    QCOMPARE(image.size(), (QSizeF(size) * ratio).toSize());
+    QCOMPARE(image.pixelColor((QPointF(circleCentre) * ratio).toPoint()), colour);
+    // Nothing is drawn in the corners of a plain (not highlighted) item.
+    QCOMPARE(qAlpha(image.pixel(image.width() - 1, 0)), 0);
+    const QRect labelArea(qRound(20 * ratio), 0, image.width() - qRound(20 * ratio), image.height());
+    QCOMPARE(hasDarkPixelIn(image, labelArea.intersected(image.rect())), labelDrawn);
+    QCOMPARE(IndicatorPainter::label(healthy), healthy ? QStringLiteral("Nerol") : QStringLiteral("Error"));
+}
+
+void StatusItemTest::highlightRedrawsOnlyOnChange()
+{
+    const QImage plain = IndicatorPainter::paint(true, false, QSize(22, 22));
+    const QImage pressed = IndicatorPainter::paint(true, true, QSize(22, 22));
+    QVERIFY(qAlpha(pressed.pixel(1, 1)) > 0);
+    QCOMPARE(qAlpha(plain.pixel(1, 1)), 0);
+
+    MenubarController controller;
+    StatusItemView *view = controller.statusItemView();
+    const int before = view->drawCount();
+    controller.setHasActiveIcon(false);
+    QCOMPARE(view->drawCount(), before);
+    controller.setHasActiveIcon(true);
+    QCOMPARE(view->drawCount(), before + 1);
+    QVERIFY(controller.hasActiveIcon());
+    controller.setHasActiveIcon(true);
+    QCOMPARE(view->drawCount(), before + 1);
+    view->setNeedsLayoutAndDisplay();
+    QCOMPARE(view->drawCount(), before + 2);
+    QCOMPARE(view->currentToolTip(), QStringLiteral("Nerol"));
+}
+
+void StatusItemTest::clickRunsActionWithItsModifiers()
+{
+    MenubarController controller;
+    std::optional<Qt::KeyboardModifiers> seen;
+    int clicks = 0;
+    controller.setToggleAction([&] {
+        ++clicks;
+        seen = CurrentClick::leftPressModifiers();
+    });
+    controller.statusItemView()->mouseDown(Qt::ShiftModifier | Qt::AltModifier);
+    QCOMPARE(clicks, 1);
+    QVERIFY(seen.has_value());
+    QCOMPARE(*seen, Qt::ShiftModifier | Qt::AltModifier);
+    // Outside the click's dispatch no event is being handled.
+    QVERIFY(!CurrentClick::leftPressModifiers().has_value());
+}
+
+QTEST_MAIN(StatusItemTest)
+#include "tst_status_item.moc"
