@@ -117,6 +117,11 @@ void ApplicationDelegate::observeValueForKeyPath()
 
 bool ApplicationDelegate::applicationShouldTerminate()
 {
+    // The view goes with the status item; a probe reply still on its way must not reach it.
+    if (m_live)
+        m_live->setStatusik(nullptr);
+    if (m_panelController)
+        m_panelController->setStatusik(nullptr);
     m_menubarController.reset();
     return true;
 }

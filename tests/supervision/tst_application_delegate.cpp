@@ -1,0 +1,263 @@
+// The application controller: launch order, redraw on a changed result only, the panel flip
+// and the highlight following the panel, and quitting. The tray item and the panel are small
+// recording stand-ins behind the controller's seams; the probe goes to a real socket and the
+// check runs a real (recorded-listing) process lister.
+#include "ApplicationDelegate.h"
+#include "ServerSuite.h"
+#include "myTask.h"
+#include "stack.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct RecordingView : StatusIndicatorView {
+    int redraws = 0;
+    void setNeedsLayoutAndDisplay() override { ++redraws; }
+};
+
+struct RecordingItem : StatusItemController {
+    RecordingView view;
+    bool active = false;
+    bool *removed = nullptr;
+    std::function<void()> action;
+    ~RecordingItem() override
+    {
+        if (removed)
+            *removed = true;
+    }
+    StatusIndicatorView *statusItemView() override { return &view; }
+    bool hasActiveIcon() const override { return active; }
+    void setHasActiveIcon(bool on) override { active = on; }
+    void setToggleAction(std::function<void()> a) override { action = std::move(a); }
+};
+
+} // namespace
+
+class RecordingPanel : public QObject, public DropDownPanel {
+    Q_OBJECT
+    Q_PROPERTY(bool hasActivePanel READ hasActivePanel WRITE setHasActivePanel NOTIFY
+                   hasActivePanelChanged)
+public:
+    StatusIndicatorView *statusik = nullptr;
+    int opens = 0;
+    int closes = 0;
+    QObject *asQObject() override { return this; }
+    void setStatusik(StatusIndicatorView *view) override { statusik = view; }
+    bool hasActivePanel() const override { return m_active; }
+    void setHasActivePanel(bool active) override
+    {
+        if (active == m_active)
+            return;
+        m_active = active;
+        active ? ++opens : ++closes;
+        Q_EMIT hasActivePanelChanged();
+    }
+Q_SIGNALS:
+    void hasActivePanelChanged();
+
+private:
+    bool m_active = false;
+};
+
+namespace {
+struct RecordingUi : StatusUiFactory {
+    RecordingItem *item = nullptr;
+    RecordingPanel *panel = nullptr;
+    int panelsCreated = 0;
+    bool itemRemoved = false;
+    std::unique_ptr<StatusItemController> createMenubarController() override
+    {
+        auto made = std::make_unique<RecordingItem>();
+        made->removed = &itemRemoved;
+        item = made.get();
+        return made;
+    }
+    std::unique_ptr<DropDownPanel> createPanelController(PanelControllerDelegate *) override
+    {
+        ++panelsCreated;
+        auto made = std::make_unique<RecordingPanel>();
+        panel = made.get();
+        return made;
+    }
+};
+} // namespace
+
+class ApplicationDelegateTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstProbeGoesOutAtLaunchBeforeFirstCheck();
+    void redrawsOncePerChangedResult();
+    void clickOpensAndClosesPanelAndHighlightFollows();
+    void teardownWithoutPanelCreatesNone();
+    void quitRemovesStatusItem();
+
+private:
+    void setListing(const QByteArray &listing);
+    bool runOneCheck(ApplicationDelegate &delegate);
+
+    QTemporaryDir m_dir;
+    QTcpServer m_server;
+    QByteArray m_healthy;
+};
+
+void ApplicationDelegateTest::init()
+{
+    myTask::resetForTests();
+    stack::resetForTests();
+    QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
+    ServerSuite::current().setControlPort(m_server.serverPort());
+    ServerSuite::current().setPsProgram(QStringLiteral(NEROLAN_FAKE_PS));
+    QFile healthy(QStringLiteral(NEROLAN_TEST_DATA "/healthy.txt"));
+    QVERIFY(healthy.open(QIODevice::ReadOnly));
+    m_healthy = healthy.readAll();
+    setListing(m_healthy);
+    qputenv("FAKE_PS_LISTING", m_dir.filePath(QStringLiteral("listing")).toLocal8Bit());
+    // Answer every probe at once, so the server counts as answering.
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *peer = m_server.nextPendingConnection()) {
+            connect(peer, &QTcpSocket::readyRead, peer, [peer] {
+                peer->readAll();
+                peer->write("ok");
+            });
+            connect(peer, &QTcpSocket::disconnected, peer, &QObject::deleteLater);
+        }
+    });
+}
+
+void ApplicationDelegateTest::cleanup()
+{
+    m_server.close();
+    disconnect(&m_server, nullptr, this, nullptr);
+    ServerSuite::current() = ServerSuite();
+}
+
+void ApplicationDelegateTest::setListing(const QByteArray &listing)
+{
+    QFile file(m_dir.filePath(QStringLiteral("listing")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(listing);
+}
+
+bool ApplicationDelegateTest::runOneCheck(ApplicationDelegate &delegate)
+{
+    QSignalSpy finished(&delegate, &ApplicationDelegate::processCheckFinished);
+    delegate.periodicCheckProcesses();
+    return finished.wait(10000);
+}
+
+void ApplicationDelegateTest::firstProbeGoesOutAtLaunchBeforeFirstCheck()
+{
+    RecordingUi ui;
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::milliseconds(300)});
+    QByteArray receivedBeforeCheck;
+    connect(&delegate, &ApplicationDelegate::processCheckFinished, this, [&] {
+        if (receivedBeforeCheck.isEmpty())
+            receivedBeforeCheck = "checked";
+    });
+    QByteArray probe;
+    connect(&m_server, &QTcpServer::newConnection, this, [&] {
+        if (receivedBeforeCheck.isEmpty())
+            probe = "connected-before-check";
+    });
+
+    QSignalSpy finished(&delegate, &ApplicationDelegate::processCheckFinished);
+    delegate.applicationDidFinishLaunching();
+    // The probe is under way at once: the shared flag is cleared until its reply.
+    QVERIFY(!stack::isStackOnline());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(probe, QByteArray("connected-before-check"));
+    QVERIFY(stack::isStackOnline());
+    // The probe's reply redraws once; a healthy first result equals the starting value and
+    // adds no redraw of its own.
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(ui.item->view.redraws, 1);
+}
+
+void ApplicationDelegateTest::redrawsOncePerChangedResult()
+{
+    RecordingUi ui;
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
+    delegate.applicationDidFinishLaunching();
+    QTRY_VERIFY(stack::isStackOnline());
+    const int afterProbe = ui.item->view.redraws;
+    QSignalSpy changes(&delegate, &ApplicationDelegate::supervisionResultChanged);
+
+    QByteArray gateMissing = m_healthy;
+    gateMissing.replace("nerolangate", "nerolanXate");
+    // healthy, missing (tolerated), missing (reported), missing, healthy.
+    const QList<QPair<QByteArray, int>> steps = {
+        {m_healthy, 0}, {gateMissing, 0}, {gateMissing, 1}, {gateMissing, 1}, {m_healthy, 2}};
+    for (const auto &[listing, redrawsAfter] : steps) {
+        setListing(listing);
+        QVERIFY(runOneCheck(delegate));
+        QCOMPARE(ui.item->view.redraws - afterProbe, redrawsAfter);
+    }
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(0).at(0).toBool(), false);
+    QCOMPARE(changes.at(0).at(1).toString(),
+             QStringLiteral("Process: gate  is not running. Please restart PC"));
+    QCOMPARE(changes.at(1).at(0).toBool(), true);
+    QVERIFY(changes.at(1).at(1).toString().isNull());
+}
+
+void ApplicationDelegateTest::clickOpensAndClosesPanelAndHighlightFollows()
+{
+    RecordingUi ui;
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
+    delegate.applicationDidFinishLaunching();
+    QCOMPARE(ui.panelsCreated, 0);
+
+    ui.item->action(); // first click: panel created, highlighted, opened
+    QCOMPARE(ui.panelsCreated, 1);
+    QVERIFY(ui.item->active);
+    QVERIFY(ui.panel->hasActivePanel());
+    QCOMPARE(ui.panel->statusik, &ui.item->view);
+
+    ui.item->action(); // second click closes it
+    QVERIFY(!ui.item->active);
+    QVERIFY(!ui.panel->hasActivePanel());
+
+    ui.item->action();
+    QVERIFY(ui.item->active);
+    // The panel closes by itself (focus lost, Escape): the highlight follows.
+    ui.panel->setHasActivePanel(false);
+    QVERIFY(!ui.item->active);
+    QCOMPARE(ui.panelsCreated, 1);
+    QCOMPARE(ui.panel->opens, 2);
+    QCOMPARE(ui.panel->closes, 2);
+}
+
+void ApplicationDelegateTest::teardownWithoutPanelCreatesNone()
+{
+    RecordingUi ui;
+    {
+        ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
+        delegate.applicationDidFinishLaunching();
+    }
+    QCOMPARE(ui.panelsCreated, 0);
+}
+
+void ApplicationDelegateTest::quitRemovesStatusItem()
+{
+    RecordingUi ui;
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
+    delegate.applicationDidFinishLaunching();
+    QVERIFY(!ui.itemRemoved);
+    QVERIFY(delegate.applicationShouldTerminate());
+    QVERIFY(ui.itemRemoved);
+    QVERIFY(delegate.menubarController() == nullptr);
+    // A late click or check after the item is gone must not crash.
+    delegate.togglePanel();
+    QVERIFY(runOneCheck(delegate));
+}
+
+QTEST_MAIN(ApplicationDelegateTest)
+#include "tst_application_delegate.moc"
