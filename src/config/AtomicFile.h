@@ -1,0 +1,36 @@
+#pragma once
+
+#include "WriteResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Every write to one of the server's configuration files goes through here. The server reads
+// these files at any moment, so a file is never written in place: the new content goes to a
+// temporary file in the same folder, which then replaces the file in one step. A failure at any
+// point leaves the old file as it was and is reported to the caller.
+namespace AtomicFile {
+
+enum class Access {
+    KeepExisting, // the replaced file's permission bits; a new file gets the usual default
+    OwnerOnly,    // 0600, for files holding a password or a PIN in clear text
+};
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<QByteArray> readWholeFile(const QString &path);
+
+// Replaces the file with `content`. A symbolic link is followed: its target is replaced and
+// the link stays.
+WriteResult writeWhole(const QString &path, const QByteArray &content, Access access);
+
+// Computes the new content from what the file holds now (nothing when it is missing). The
+// server may rewrite the file between our read and our write; when that happens our write is
+// dropped and the change is made again on the server's new content, so its edit survives.
+// An existing file that cannot be read is not replaced: its content would be lost.
+using ContentChange = std::function<QByteArray(const std::optional<QByteArray> &current)>;
+WriteResult rewrite(const QString &path, const ContentChange &change, Access access);
+
+} // namespace AtomicFile

@@ -1,0 +1,97 @@
+#include "MailRelaySettings.h"
+
+#include "AtomicFile.h"
+#include "KeyValueLines.h"
+#include "StorableText.h"
+
+#include <utility>
+
+namespace {
+
+int authIndexOf(QStringView value) {
+    if (value == u"off")
+        return 0;
+    if (value == u"login")
+        return 1;
+    return 2;
+}
+
+QStringView authMethodOf(int index) {
+    return MailRelaySettings::kAuthMethodItems[index == 0 ? 0 : index == 1 ? 1 : 2];
+}
+
+QStringView onOff(bool on) {
+    return on ? u"on" : u"off";
+}
+
+} // namespace
+
+MailRelaySettings MailRelaySettings::fromFileContent(const QByteArray &content) {
+    MailRelaySettings settings;
+    const std::optional<QString> text = decodeUtf8Strictly(content);
+    if (!text)
+        return settings;
+    forEachKeyValueLine(*text, [&settings](QStringView key, QStringView value) {
+        if (key == u"host")
+            settings.server = value.toString();
+        else if (key == u"port")
+            settings.port = value.toString();
+        else if (key == u"from")
+            settings.mailFrom = value.toString();
+        else if (key == u"user")
+            settings.user = value.toString();
+        else if (key == u"password")
+            settings.password = value.toString();
+        else if (key == u"tls_starttls")
+            settings.starttls = value == u"on";
+        else if (key == u"tls")
+            settings.tls = value == u"on";
+        else if (key == u"auth")
+            settings.authIndex = authIndexOf(value);
+    });
+    return settings;
+}
+
+MailRelaySettings MailRelaySettings::load(const QString &path) {
+    return fromFileContent(AtomicFile::readWholeFile(path).value_or(QByteArray()));
+}
+
+WriteResult MailRelaySettings::validate() const {
+    const std::pair<const char *, const QString *> fields[] = {
+        {"The SMTP server", &server},      {"The SMTP port", &port},
+        {"The sender address", &mailFrom}, {"The SMTP user", &user},
+        {"The SMTP password", &password},
+    };
+    for (const auto &[name, value] : fields) {
+        WriteResult result = refuseCharacters(QString::fromLatin1(name), *value, u" \n");
+        if (!result)
+            return result;
+    }
+    return WriteResult::success();
+}
+
+QByteArray MailRelaySettings::toFileContent() const {
+    QString text;
+    text += u"defaults\n";
+    text += u"#logfile msmtp.log\n";
+    text += u"account nerolan\n";
+    text += keyValueLine(u"host", server);
+    text += keyValueLine(u"port", port);
+    text += keyValueLine(u"from", mailFrom);
+    text += keyValueLine(u"auth", authMethodOf(authIndex));
+    // Written whatever the authentication, so switching it off and on keeps them.
+    text += keyValueLine(u"user", user);
+    text += keyValueLine(u"password", password);
+    text += keyValueLine(u"tls_starttls", onOff(starttls));
+    text += keyValueLine(u"tls", onOff(tls));
+    text += u"tls_certcheck on\n";
+    text += u"account default : nerolan\n";
+    return text.toUtf8();
+}
+
+WriteResult MailRelaySettings::save(const QString &path) const {
+    WriteResult checked = validate();
+    if (!checked)
+        return checked;
+    return AtomicFile::writeWhole(path, toFileContent(), AtomicFile::Access::OwnerOnly);
+}

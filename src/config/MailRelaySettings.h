@@ -1,0 +1,41 @@
+#pragma once
+
+#include "WriteResult.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+
+// The mail relay file, in the relay client's (msmtp) configuration format: a defaults section,
+// one account "nerolan" holding every setting, and the line making it the default account.
+// The server's alerting tool hands this file to the client, so the thirteen lines stay exactly
+// as they are.
+struct MailRelaySettings {
+    // Items of the authentication choice, in index order.
+    static constexpr std::array<QStringView, 3> kAuthMethodItems{u"off", u"login", u"plain"};
+
+    QString server;
+    QString port;
+    QString mailFrom;
+    int authIndex = 0; // 0 off, 1 login, any other index plain
+    QString user;
+    QString password;
+    bool tls = false;
+    bool starttls = false;
+
+    // The defaults (all texts empty, "off", both switches off) when the file is missing,
+    // unreadable or not UTF-8. Only "key value" lines with one space are read; later lines win.
+    static MailRelaySettings fromFileContent(const QByteArray &content);
+    static MailRelaySettings load(const QString &path);
+
+    // A space or a line feed in a text would make its line unreadable.
+    WriteResult validate() const;
+    QByteArray toFileContent() const;
+    // Checks, then replaces the file, readable by its owner only: it holds the relay password,
+    // and the relay client refuses a password file that others can read.
+    WriteResult save(const QString &path) const;
+
+    bool operator==(const MailRelaySettings &) const = default;
+};

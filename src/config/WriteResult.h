@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+// The outcome of writing one of the server's files. The panel shows `error` to the operator, so
+// it names the file or the field and the reason in plain words. Marked [[nodiscard]] on the type:
+// a write whose outcome nobody looks at is how settings got lost before.
+struct [[nodiscard]] WriteResult {
+    bool ok = true;
+    QString error;
+
+    static WriteResult success() { return {}; }
+    static WriteResult failure(QString reason) { return {false, std::move(reason)}; }
+
+    explicit operator bool() const { return ok; }
+};
