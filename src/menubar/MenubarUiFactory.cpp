@@ -2,6 +2,8 @@
 
 #include "Dialogs.h"
 #include "MenubarController.h"
+#include "PanelController.h"
+#include "loadSaveSettings.h"
 
 MenubarUiFactory::MenubarUiFactory(Dialogs &dialogs)
     : m_dialogs(dialogs)
@@ -13,8 +15,9 @@ std::unique_ptr<StatusItemController> MenubarUiFactory::createMenubarController(
     return std::make_unique<MenubarController>();
 }
 
-std::unique_ptr<DropDownPanel> MenubarUiFactory::createPanelController(PanelControllerDelegate *)
+std::unique_ptr<DropDownPanel> MenubarUiFactory::createPanelController(PanelControllerDelegate *delegate)
 {
-    // The panel is not wired in yet: a click only flips the highlight.
-    return nullptr;
+    auto panel = std::make_unique<PanelController>(delegate, m_dialogs);
+    panel->setHttpPortSource([] { return loadSaveSettings::httpPort(); });
+    return panel;
 }
