@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QStringList>
+#include <QWidget>
+
+// A two-or-more segment switch ("off" | "on"): exactly one segment is selected. Setting the
+// selection in code emits nothing; only the operator's click emits segmentClicked, so filling
+// the panel from the files never triggers an action.
+class SegmentedControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit SegmentedControl(const QStringList &labels, QWidget *parent = nullptr);
+
+    int selectedSegment() const;
+    void setSelectedSegment(int index);
+    int segmentCount() const;
+    QString labelForSegment(int index) const;
+
+Q_SIGNALS:
+    // The operator selected this segment (clicked or chose it with the keyboard).
+    void segmentClicked(int index);
+
+private:
+    QButtonGroup m_group;
+};
