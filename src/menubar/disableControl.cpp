@@ -1,0 +1,3 @@
+#include "disableControl.h"
+
+bool disableControl = false;
