@@ -3,6 +3,11 @@
 #include "QtDialogs.h"
 #include "QuitOnSignal.h"
 #include "ServerSuite.h"
+#include "SingleInstance.h"
+#include "StatusItemView.h"
+#include "SupervisionNotifier.h"
+#include "SystemLog.h"
+#include "MenubarController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -150,12 +155,26 @@ bool waitForSystemTray(int seconds)
 int main(int argc, char *argv[])
 {
     preferXWayland();
+    SystemLog::install();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nerolan-menubar"));
     QApplication::setApplicationVersion(QStringLiteral(NEROLAN_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
     const Options options = parseCommandLine(app);
+
+    // One tray item per user: a second start shows the running instance's panel and leaves.
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Role::Primary:
+        break;
+    case SingleInstance::Role::AlreadyRunning:
+        qCInfo(lcApp, "nerolan-menubar is already running; asked it to show its panel");
+        return 0;
+    case SingleInstance::Role::Failed:
+        qCCritical(lcApp, "%s", qPrintable(instance.error()));
+        return 1;
+    }
 
     if (!waitForSystemTray(options.trayWaitSeconds)) {
         qCCritical(lcApp, "No system tray became available within %d s; nothing to show the "
@@ -172,5 +191,17 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.applicationShouldTerminate(); });
     delegate.applicationDidFinishLaunching();
+    QObject::connect(&instance, &SingleInstance::showPanelRequested, &delegate,
+                     &ApplicationDelegate::showPanel);
+
+    SupervisionNotifier notifier;
+    if (auto *menubar = dynamic_cast<MenubarController *>(delegate.menubarController()))
+        notifier.setTrayIcon(menubar->statusItem());
+    QObject::connect(&delegate, &ApplicationDelegate::supervisionResultChanged, &notifier,
+                     &SupervisionNotifier::resultChanged);
+    QObject::connect(&notifier, &SupervisionNotifier::notified, &notifier,
+                     [](const QString &, const QString &text) {
+                         qCInfo(lcApp, "Notified the operator: %s", qPrintable(text));
+                     });
     return QApplication::exec();
 }

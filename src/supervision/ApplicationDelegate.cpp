@@ -81,6 +81,12 @@ void ApplicationDelegate::togglePanel()
         panel->setHasActivePanel(active);
 }
 
+void ApplicationDelegate::showPanel()
+{
+    if (m_menubarController && !m_menubarController->hasActiveIcon())
+        togglePanel();
+}
+
 DropDownPanel *ApplicationDelegate::panelController()
 {
     if (m_panelController)

@@ -41,6 +41,9 @@ public:
     // The status item's action: flip the highlight and open or close the panel to match.
     void togglePanel();
 
+    // Opens the panel unless it is open already (a second start of the program asks for it).
+    void showPanel();
+
     // Created on first use; nullptr while the user interface offers no panel.
     DropDownPanel *panelController();
     bool hasPanelController() const { return m_panelController != nullptr; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QSystemTrayIcon;
+
+// Tells the operator through a desktop notification when the server turns unhealthy (with the
+// error text) and, once, when it is healthy again. It is fed only with changes of the result,
+// so a state that stays the same is never announced twice.
+class SupervisionNotifier : public QObject {
+    Q_OBJECT
+public:
+    explicit SupervisionNotifier(QObject *parent = nullptr);
+
+    void setTrayIcon(QSystemTrayIcon *icon) { m_icon = icon; }
+
+    // The supervision result changed to `healthy`; `errorText` is the monitor's text.
+    void resultChanged(bool healthy, const QString &errorText);
+
+    static QString title() { return QStringLiteral("Nerolan server"); }
+    static QString recoveredText() { return QStringLiteral("The server is running again."); }
+
+Q_SIGNALS:
+    // Every notification shown, for the record and for tests.
+    void notified(const QString &title, const QString &text);
+
+private:
+    QSystemTrayIcon *m_icon = nullptr;
+};
