@@ -1,0 +1,140 @@
+#include "MailRelaySection.h"
+
+#include "CommandRun.h"
+#include "Dialogs.h"
+#include "MailRelaySettings.h"
+#include "SectionLayout.h"
+#include "ServerSuite.h"
+#include "TestMailCommand.h"
+#include "TestMailOutcome.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent)
+    , m_dialogs(dialogs)
+    , m_testMailBound(kDefaultCommandBound) {
+    const SectionLayout layout = makeSectionLayout(this);
+    auto addField = [&](const QString &caption, const QString &name) {
+        auto *field = withReferenceName(new QLineEdit(this), name);
+        layout.form->addRow(caption, field);
+        return field;
+    };
+    SMTPServer = addField(tr("Server"), QStringLiteral("SMTPServer"));
+    SMTPPort = addField(tr("Port"), QStringLiteral("SMTPPort"));
+    SMTPMailFrom = addField(tr("From"), QStringLiteral("SMTPMailFrom"));
+
+    SMTPCombo = withReferenceName(new QComboBox(this), QStringLiteral("SMTPCombo"));
+    refillItems(SMTPCombo, MailRelaySettings::kAuthMethodItems);
+    layout.form->addRow(tr("Auth"), SMTPCombo);
+
+    SMTPUser = addField(tr("User"), QStringLiteral("SMTPUser"));
+    SMTPPasswd = addField(tr("Password"), QStringLiteral("SMTPPasswd"));
+    SMTPPasswd->setEchoMode(QLineEdit::Password);
+
+    SMTPAuth = withReferenceName(new QCheckBox(tr("TLS"), this), QStringLiteral("SMTPAuth"));
+    SMTPAuth2 = withReferenceName(new QCheckBox(tr("STARTTLS"), this), QStringLiteral("SMTPAuth2"));
+    layout.form->addRow(SMTPAuth);
+    layout.form->addRow(SMTPAuth2);
+
+    buttonTestSMTP =
+        withReferenceName(new QPushButton(tr("Test mail"), this), QStringLiteral("buttonTestSMTP"));
+    buttonSaveSMTP =
+        withReferenceName(new QPushButton(tr("Save"), this), QStringLiteral("buttonSaveSMTP"));
+    layout.buttons->addWidget(buttonTestSMTP);
+    layout.buttons->addStretch(1);
+    layout.buttons->addWidget(buttonSaveSMTP);
+
+    // Operator clicks only: the loader ticks and unticks the boxes without any action running.
+    connect(SMTPAuth2, &QCheckBox::clicked, this, &MailRelaySection::setSTARTTLS);
+    connect(buttonSaveSMTP, &QPushButton::clicked, this, &MailRelaySection::saveSMTP);
+    connect(buttonTestSMTP, &QPushButton::clicked, this, &MailRelaySection::testSMTP);
+}
+
+void MailRelaySection::loadSMTP() {
+    for (QLineEdit *field : {SMTPMailFrom, SMTPPasswd, SMTPPort, SMTPServer, SMTPUser})
+        field->setText(QString());
+    refillItems(SMTPCombo, MailRelaySettings::kAuthMethodItems);
+    SMTPAuth->setChecked(false);
+    SMTPAuth2->setChecked(false);
+
+    // Keys the file does not name keep the reset values, which are also the type's defaults.
+    const MailRelaySettings stored =
+        MailRelaySettings::load(ServerSuite::current().mailRelayFile());
+    SMTPServer->setText(stored.server);
+    SMTPPort->setText(stored.port);
+    SMTPMailFrom->setText(stored.mailFrom);
+    SMTPUser->setText(stored.user);
+    SMTPPasswd->setText(stored.password);
+    SMTPAuth2->setChecked(stored.starttls);
+    SMTPAuth->setChecked(stored.tls);
+    SMTPCombo->setCurrentIndex(stored.authIndex);
+}
+
+MailRelaySettings MailRelaySection::settingsFromControls() const {
+    MailRelaySettings settings;
+    settings.server = SMTPServer->text();
+    settings.port = SMTPPort->text();
+    settings.mailFrom = SMTPMailFrom->text();
+    settings.authIndex = SMTPCombo->currentIndex();
+    settings.user = SMTPUser->text();
+    settings.password = SMTPPasswd->text();
+    settings.tls = SMTPAuth->isChecked();
+    settings.starttls = SMTPAuth2->isChecked();
+    return settings;
+}
+
+WriteResult MailRelaySection::saveSMTPinternal() {
+    return settingsFromControls().save(ServerSuite::current().mailRelayFile());
+}
+
+void MailRelaySection::saveSMTP() {
+    const WriteResult written = saveSMTPinternal();
+    if (!written) {
+        m_dialogs.message(written.error);
+        return;
+    }
+    m_dialogs.message(
+        QStringLiteral("SMTP configuration is saved. Please restart PC to take effect."));
+}
+
+void MailRelaySection::setSTARTTLS() {
+    if (SMTPAuth2->isChecked()) {
+        SMTPAuth->setChecked(true);
+        SMTPAuth->setEnabled(false);
+    } else {
+        SMTPAuth->setEnabled(true);
+    }
+}
+
+void MailRelaySection::testSMTP() {
+    // The tool reads the relay file, so it has to hold what the section shows; a test against
+    // settings that could not be saved would test something else.
+    const WriteResult written = saveSMTPinternal();
+    if (!written) {
+        m_dialogs.message(written.error);
+        return;
+    }
+    const std::optional<QString> address =
+        m_dialogs.input(QStringLiteral("Enter Email to send test mail."), QString(), false);
+    if (!address || address->isEmpty())
+        return;
+
+    // One run per test, owned by the section, which lives as long as the panel's window: the
+    // outcome still arrives when the prompt's focus change has closed the panel meanwhile.
+    auto *run = new CommandRun(this);
+    const std::chrono::milliseconds bound = m_testMailBound;
+    connect(run, &CommandRun::finished, this, [this, run, bound](const CommandResult &result) {
+        run->deleteLater();
+        if (result.succeeded())
+            m_dialogs.message(QString::fromUtf8(kTestMailSentNotice));
+        else
+            m_dialogs.message(testMailFailureMessage(result, bound));
+    });
+    run->start(testMailCommand(*address), bound);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "WriteResult.h"
+
+#include <QWidget>
+
+#include <chrono>
+
+class Dialogs;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+struct MailRelaySettings;
+
+// The panel's mail relay section: the relay the server's alerting tool sends its mails through,
+// saved to the mail relay file, and the test mail.
+//
+// The restart notice appears only after the file has been written; a value the file cannot hold
+// or a failed write is told instead, and the controls keep what the operator entered.
+class MailRelaySection : public QWidget {
+    Q_OBJECT
+public:
+    // `dialogs` must outlive the section.
+    explicit MailRelaySection(Dialogs &dialogs, QWidget *parent = nullptr);
+
+    // Resets every control (texts empty, the authentication items rebuilt with "off" selected,
+    // both boxes unticked), then sets those the file names. Whether the TLS box is enabled is
+    // left as it is: only the operator's STARTTLS clicks change that. Writes nothing.
+    void loadSMTP();
+    // Writes the file from the controls and shows nothing.
+    WriteResult saveSMTPinternal();
+    // Action of buttonSaveSMTP: writes the file, then the restart notice or what went wrong.
+    void saveSMTP();
+    // Action of the STARTTLS box: while STARTTLS is ticked, TLS is ticked and cannot be
+    // switched off; unticking STARTTLS enables the TLS box again and leaves it as it is.
+    void setSTARTTLS();
+    // Action of buttonTestSMTP: saves, asks for a recipient and has the alerting tool send it a
+    // mail. The tool runs in the background, so the panel keeps responding; the outcome is
+    // shown when it has ended (within testMailBound), also if the panel has closed meanwhile.
+    void testSMTP();
+
+    // How long the alerting tool may take before it is stopped.
+    std::chrono::milliseconds testMailBound() const { return m_testMailBound; }
+    void setTestMailBound(std::chrono::milliseconds bound) { m_testMailBound = bound; }
+
+    QLineEdit *SMTPServer = nullptr;
+    QLineEdit *SMTPPort = nullptr;
+    QLineEdit *SMTPMailFrom = nullptr;
+    QLineEdit *SMTPUser = nullptr;
+    QLineEdit *SMTPPasswd = nullptr;
+    QComboBox *SMTPCombo = nullptr;
+    QCheckBox *SMTPAuth = nullptr;  // TLS
+    QCheckBox *SMTPAuth2 = nullptr; // STARTTLS
+    QPushButton *buttonSaveSMTP = nullptr;
+    QPushButton *buttonTestSMTP = nullptr;
+
+private:
+    MailRelaySettings settingsFromControls() const;
+
+    Dialogs &m_dialogs;
+    std::chrono::milliseconds m_testMailBound;
+};

@@ -1,0 +1,46 @@
+#include "SectionLayout.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+SectionLayout makeSectionLayout(QWidget *section) {
+    auto *outer = new QVBoxLayout(section);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(4);
+
+    auto *scroll = new QScrollArea(section);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroll area itself takes no focus: Tab goes straight to the controls, and the area
+    // scrolls the focused one into view.
+    scroll->setFocusPolicy(Qt::NoFocus);
+
+    auto *fields = new QWidget(scroll);
+    auto *form = new QFormLayout(fields);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setHorizontalSpacing(6);
+    form->setVerticalSpacing(4);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scroll->setWidget(fields);
+    outer->addWidget(scroll, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    outer->addLayout(buttons);
+    return {form, buttons};
+}
+
+void selectItemTitled(QComboBox *popUp, const QString &title) {
+    // Every item is compared: should a title ever appear twice, the last one is selected, as the
+    // refresh has always done.
+    for (int index = 0; index < popUp->count(); ++index) {
+        if (popUp->itemText(index) == title)
+            popUp->setCurrentIndex(index);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+
+class QFormLayout;
+class QHBoxLayout;
+class QWidget;
+
+// The serial, mail relay and SMS sections share one shape: a scrolling form of captioned
+// controls with the section's buttons in a row underneath, so that it fits a tab page of the
+// panel (about 235 x 300) and the buttons stay in sight however far the form is scrolled.
+struct SectionLayout {
+    QFormLayout *form = nullptr;
+    QHBoxLayout *buttons = nullptr;
+};
+
+SectionLayout makeSectionLayout(QWidget *section);
+
+// Gives a control its reference name as object name and accessible name: assistive tools,
+// the end-to-end scripts and the tests all find it by that name.
+template <class Control> Control *withReferenceName(Control *control, const QString &name) {
+    control->setObjectName(name);
+    control->setAccessibleName(name);
+    return control;
+}
+
+// Empties a pop-up and adds the items in order, so that it holds each exactly once however often
+// the panel opens; the first item ends up selected.
+template <std::size_t N>
+void refillItems(QComboBox *popUp, const std::array<QStringView, N> &items) {
+    popUp->clear();
+    for (const QStringView item : items)
+        popUp->addItem(item.toString());
+}
+
+// Selects the item whose title equals `title` exactly; when none does, the selection stays.
+void selectItemTitled(QComboBox *popUp, const QString &title);

@@ -1,0 +1,153 @@
+#include "SmsModemSection.h"
+
+#include "Dialogs.h"
+#include "SectionLayout.h"
+#include "SegmentedControl.h"
+#include "ServerSuite.h"
+#include "SmsModemSettings.h"
+#include "SmsRequestSender.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+SmsModemSection::SmsModemSection(Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent)
+    , m_dialogs(dialogs) {
+    const SectionLayout layout = makeSectionLayout(this);
+    auto addField = [&](const QString &caption, const QString &name) {
+        auto *field = withReferenceName(new QLineEdit(this), name);
+        layout.form->addRow(caption, field);
+        return field;
+    };
+    auto addPopUp = [&](const QString &caption, const QString &name) {
+        auto *popUp = withReferenceName(new QComboBox(this), name);
+        layout.form->addRow(caption, popUp);
+        return popUp;
+    };
+    auto addSwitch = [&](const QString &caption, const QString &name, const QStringList &labels) {
+        auto *control = withReferenceName(new SegmentedControl(labels, this), name);
+        layout.form->addRow(caption, control);
+        return control;
+    };
+
+    SMSPIN = addField(tr("PIN"), QStringLiteral("SMSPIN"));
+    SMSPIN->setEchoMode(QLineEdit::Password);
+    SMSCenter = addField(tr("Centre"), QStringLiteral("SMSCenter"));
+    SMSMaxCount = addField(tr("Max SMS"), QStringLiteral("SMSMaxCount"));
+    SMSPort = addField(tr("Port"), QStringLiteral("SMSPort"));
+    SMSPortSpeed = addPopUp(tr("Speed"), QStringLiteral("SMSPortSpeed"));
+    SMSPortStopBits = addPopUp(tr("Stop bits"), QStringLiteral("SMSPortStopBits"));
+    SMSPortDataBits = addPopUp(tr("Data bits"), QStringLiteral("SMSPortDataBits"));
+    SMSPortParity = addSwitch(tr("Parity"), QStringLiteral("SMSPortParity"),
+                              {QStringLiteral("No"), QStringLiteral("Yes")});
+    SMSPortFlowControl = addSwitch(tr("Flow ctrl"), QStringLiteral("SMSPortFlowControl"),
+                                   {QStringLiteral("Off"), QStringLiteral("On")});
+    SMSPortXON = addSwitch(tr("XON/XOFF"), QStringLiteral("SMSPortXON"),
+                           {QStringLiteral("Off"), QStringLiteral("On")});
+    resetLineSettings();
+    SMSMaxCount->setText(SmsModemSettings::presets().rate);
+
+    buttonTestSMS =
+        withReferenceName(new QPushButton(tr("Test SMS"), this), QStringLiteral("buttonTestSMS"));
+    buttonSaveSMS =
+        withReferenceName(new QPushButton(tr("Save"), this), QStringLiteral("buttonSaveSMS"));
+    layout.buttons->addWidget(buttonTestSMS);
+    layout.buttons->addStretch(1);
+    layout.buttons->addWidget(buttonSaveSMS);
+
+    connect(buttonSaveSMS, &QPushButton::clicked, this, &SmsModemSection::saveSMS);
+    connect(buttonTestSMS, &QPushButton::clicked, this, &SmsModemSection::testSMS);
+}
+
+void SmsModemSection::resetLineSettings() {
+    refillItems(SMSPortSpeed, SmsModemSettings::kSpeedItems);
+    selectItemTitled(SMSPortSpeed, SmsModemSettings::kSpeedItems.front().toString());
+    refillItems(SMSPortStopBits, SmsModemSettings::kStopBitItems);
+    refillItems(SMSPortDataBits, SmsModemSettings::kDataBitItems);
+    for (SegmentedControl *control : {SMSPortFlowControl, SMSPortParity, SMSPortXON})
+        control->setSelectedSegment(0);
+}
+
+void SmsModemSection::loadSMS() {
+    // The switches go into the file's reading as they stand, so that a file which does not
+    // name one leaves it as the reset left it.
+    SmsModemSettings onto = SmsModemSettings::presets();
+    onto.parity = SMSPortParity->selectedSegment() != 0;
+    onto.flowControl = SMSPortFlowControl->selectedSegment() != 0;
+    onto.xonXoff = SMSPortXON->selectedSegment() != 0;
+    const SmsModemSettings stored =
+        SmsModemSettings::load(ServerSuite::current().smsModemFile(), onto);
+
+    SMSCenter->setText(stored.smsc);
+    SMSPort->setText(stored.port);
+    SMSMaxCount->setText(stored.rate);
+    SMSPIN->setText(stored.pin);
+    selectItemTitled(SMSPortSpeed, stored.speed);
+    selectItemTitled(SMSPortStopBits, stored.stopBits);
+    selectItemTitled(SMSPortDataBits, stored.dataBits);
+    SMSPortParity->setSelectedSegment(stored.parity ? 1 : 0);
+    SMSPortFlowControl->setSelectedSegment(stored.flowControl ? 1 : 0);
+    SMSPortXON->setSelectedSegment(stored.xonXoff ? 1 : 0);
+}
+
+SmsModemSettings SmsModemSection::settingsFromControls() const {
+    SmsModemSettings settings;
+    settings.pin = SMSPIN->text();
+    settings.smsc = SMSCenter->text();
+    settings.rate = SMSMaxCount->text();
+    settings.port = SMSPort->text();
+    settings.speed = SMSPortSpeed->currentText();
+    settings.stopBits = SMSPortStopBits->currentText();
+    settings.dataBits = SMSPortDataBits->currentText();
+    // Segment 0 is the off state; any other segment counts as on.
+    settings.parity = SMSPortParity->selectedSegment() != 0;
+    settings.flowControl = SMSPortFlowControl->selectedSegment() != 0;
+    settings.xonXoff = SMSPortXON->selectedSegment() != 0;
+    return settings;
+}
+
+WriteResult SmsModemSection::saveSMSinternal() {
+    return settingsFromControls().save(ServerSuite::current().smsModemFile());
+}
+
+void SmsModemSection::saveSMS() {
+    const WriteResult written = saveSMSinternal();
+    if (!written) {
+        m_dialogs.message(written.error);
+        return;
+    }
+    m_dialogs.message(
+        QStringLiteral("SMS configuration is saved. Please restart PC to take effect."));
+}
+
+void SmsModemSection::testSMS() {
+    // The server's modem works from the saved file, so a test against settings that could not be
+    // saved would test something else.
+    const WriteResult written = saveSMSinternal();
+    if (!written) {
+        m_dialogs.message(written.error);
+        return;
+    }
+    const std::optional<QString> number = m_dialogs.input(
+        QStringLiteral("Enter phone number to send test SMS to."), QString(), false);
+    if (!number || number->isEmpty())
+        return;
+
+    // A sender per test: a second test is not lost while the first connection is still open.
+    // It belongs to the section, which outlives the panel's closing.
+    auto *sender = new SmsRequestSender(this);
+    connect(
+        sender, &SmsRequestSender::finished, this,
+        [this, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
+            sender->deleteLater();
+            if (outcome == SmsRequestSender::Outcome::Delivered)
+                m_dialogs.message(QStringLiteral("SMS has been sent."));
+            else
+                m_dialogs.message(
+                    QStringLiteral("The test SMS request could not be delivered: %1").arg(reason));
+        });
+    sender->send(*number);
+}
