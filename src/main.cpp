@@ -1,5 +1,6 @@
 #include "ApplicationDelegate.h"
 #include "MenubarUiFactory.h"
+#include "MonitoringCheck.h"
 #include "QtDialogs.h"
 #include "QuitOnSignal.h"
 #include "ServerSuite.h"
@@ -17,8 +18,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 Q_LOGGING_CATEGORY(lcApp, "nerolan.app")
 
@@ -37,6 +40,10 @@ void preferXWayland()
 struct Options {
     ApplicationDelegate::Intervals intervals;
     int trayWaitSeconds = 120;
+    // --check: one pass for monitoring engines, then exit.
+    bool check = false;
+    bool prometheus = false;
+    std::chrono::milliseconds probeBound{5000};
 };
 
 bool parsePort(const QString &text, quint16 &port)
@@ -49,7 +56,7 @@ bool parsePort(const QString &text, quint16 &port)
     return true;
 }
 
-Options parseCommandLine(const QApplication &app)
+Options parseCommandLine(const QCoreApplication &app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -84,7 +91,21 @@ Options parseCommandLine(const QApplication &app)
         QStringLiteral("s"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("Log every probe and check."));
-    parser.addOptions({root, controlPort, smsPort, probeInterval, checkInterval, trayWait, verbose});
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the server once for a monitoring engine and exit: 0 OK, 2 CRITICAL, "
+                       "3 UNKNOWN. Needs no display."));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("Output of --check: plugin (default, one status line with performance "
+                       "data) or prometheus (text exposition format)."),
+        QStringLiteral("format"), QStringLiteral("plugin"));
+    const QCommandLineOption probeTimeout(
+        QStringLiteral("probe-timeout"),
+        QStringLiteral("Seconds --check waits for the control port's answer (default 5)."),
+        QStringLiteral("s"));
+    parser.addOptions({root, controlPort, smsPort, probeInterval, checkInterval, trayWait, verbose,
+                       check, format, probeTimeout});
     parser.process(app);
 
     auto fail = [](const QString &message) {
@@ -124,6 +145,13 @@ Options parseCommandLine(const QApplication &app)
         seconds(trayWait, wait);
         options.trayWaitSeconds = static_cast<int>(wait.count() / 1000);
     }
+    options.check = parser.isSet(check);
+    const QString formatName = parser.value(format);
+    if (formatName != QLatin1String("plugin") && formatName != QLatin1String("prometheus"))
+        fail(QStringLiteral("--format is plugin or prometheus"));
+    options.prometheus = formatName == QLatin1String("prometheus");
+    if (parser.isSet(probeTimeout))
+        seconds(probeTimeout, options.probeBound);
     if (parser.isSet(verbose))
         QLoggingCategory::setFilterRules(QStringLiteral("nerolan.*.debug=true"));
     return options;
@@ -150,15 +178,36 @@ bool waitForSystemTray(int seconds)
     return false;
 }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("nerolan-menubar"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(NEROLAN_VERSION));
+}
+
+// The one-shot check runs without the GUI: no display, no platform plugin.
+int checkOnceForMonitoring(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    const Options options = parseCommandLine(app);
+    const MonitoringFindings findings = runMonitoringCheck(options.probeBound);
+    const QString out = options.prometheus ? formatPrometheus(findings) : formatPluginOutput(findings);
+    std::fputs(out.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    return int(findings.status);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (std::any_of(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--check") == 0; }))
+        return checkOnceForMonitoring(argc, argv);
+
     preferXWayland();
     SystemLog::install();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("nerolan-menubar"));
-    QApplication::setApplicationVersion(QStringLiteral(NEROLAN_VERSION));
+    nameApplication();
     QApplication::setQuitOnLastWindowClosed(false);
 
     const Options options = parseCommandLine(app);

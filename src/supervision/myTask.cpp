@@ -24,7 +24,8 @@ constexpr std::array<WatchedProcess, 6> kWatched{{
     {"nerolangate", "gate "},
     {"nerolanscript", "script "},
 }};
-constexpr std::size_t kCommunications = 1;
+constexpr std::size_t kCommunications = myTask::kCommunications;
+static_assert(kWatched.size() == myTask::kWatchedCount);
 
 constexpr qint32 kGraceStart = 2;
 
@@ -40,8 +41,8 @@ QByteArray asciiLower(const QByteArray &bytes) {
     return lower;
 }
 
-std::array<bool, kWatched.size()> findWatched(const QByteArray &listing) {
-    std::array<bool, kWatched.size()> found{};
+myTask::Found findWatched(const QByteArray &listing) {
+    myTask::Found found{};
     const QByteArray lower = asciiLower(listing);
     const QByteArrayView all(lower);
     qsizetype start = 0;
@@ -79,25 +80,40 @@ bool myTask::decide(const QByteArray &listing) {
         // The communications process runs but the server did not answer the last probe.
         if (--lowerProcessesOK <= 0) {
             result = false;
-            error = QStringLiteral("Communication module is not responding. Please restart PC.");
+            error = communicationsText();
         }
     } else if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) {
         lowerProcessesOK = kGraceStart;
     } else if (--lowerProcessesOK <= 0) {
         result = false;
-        QString missing;
-        for (std::size_t i = 0; i < kWatched.size(); ++i) {
-            if (!found[i])
-                missing += QLatin1String(kWatched[i].displayWord);
-        }
-        // Each display word ends in a blank, so two blanks precede "is not running".
-        error = QStringLiteral("Process: ") + missing +
-                QStringLiteral(" is not running. Please restart PC");
+        error = missingProcessesText(found);
     }
 
     processesOK = result;
     errDesc = error;
     return result;
+}
+
+myTask::Found myTask::findWatchedProcesses(const QByteArray &listing) {
+    return findWatched(listing);
+}
+
+QString myTask::displayName(int index) {
+    return QLatin1String(kWatched.at(std::size_t(index)).displayWord).trimmed();
+}
+
+QString myTask::missingProcessesText(const Found &found) {
+    QString missing;
+    for (std::size_t i = 0; i < kWatched.size(); ++i) {
+        if (!found[i])
+            missing += QLatin1String(kWatched[i].displayWord);
+    }
+    // Each display word ends in a blank, so two blanks precede "is not running".
+    return QStringLiteral("Process: ") + missing + QStringLiteral(" is not running. Please restart PC");
+}
+
+QString myTask::communicationsText() {
+    return QStringLiteral("Communication module is not responding. Please restart PC.");
 }
 
 bool myTask::strContains(const QString &text, const QString &part) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 // The process monitor: decides whether the local Nerolan server is healthy from the process
 // listing and the control client's record of whether the server answers. Class-level only;
 // the result lives in process-wide state read by the indicator and the panel.
@@ -28,6 +30,19 @@ public:
     // True when part occurs anywhere in text, letters compared regardless of case. An empty
     // part matches nothing.
     static bool strContains(const QString &text, const QString &part);
+
+    // The six watched processes, in the order the error text lists them.
+    static constexpr int kWatchedCount = 6;
+    static constexpr int kCommunications = 1;
+    using Found = std::array<bool, kWatchedCount>;
+    // Which of the six names occur in the listing (matched on each line's bytes, ASCII letters
+    // folded). The one matching rule, also used by the one-shot check for monitoring engines.
+    static Found findWatchedProcesses(const QByteArray &listing);
+    // "database", "communications", ... (without the trailing blank of the error text).
+    static QString displayName(int index);
+    // The two error texts, exactly as the panel shows them.
+    static QString missingProcessesText(const Found &found);
+    static QString communicationsText();
 
     // Back to the state at program start (tests only).
     static void resetForTests();

@@ -1,0 +1,122 @@
+#include "MonitoringCheck.h"
+
+#include "ProcessListing.h"
+#include "ServerSuite.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+namespace {
+
+// The status probe of the tray, done once and synchronously: this process has nothing else to
+// do meanwhile. Any reply of at least one byte counts as an answer.
+bool probeControlPort(std::chrono::milliseconds bound, double &seconds)
+{
+    const ServerSuite &suite = ServerSuite::current();
+    QDeadlineTimer deadline(bound);
+    QElapsedTimer clock;
+    clock.start();
+    QTcpSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.connectToHost(suite.host(), suite.controlPort());
+    auto left = [&] { return int(std::max<qint64>(0, deadline.remainingTime())); };
+    if (!socket.waitForConnected(left()))
+        return false;
+    socket.write("t=98");
+    if (!socket.waitForBytesWritten(left()))
+        return false;
+    if (!socket.waitForReadyRead(left()) || socket.bytesAvailable() == 0)
+        return false;
+    seconds = double(clock.nsecsElapsed()) / 1e9;
+    socket.abort();
+    return true;
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'f', 6);
+}
+
+} // namespace
+
+int MonitoringFindings::runningCount() const
+{
+    return int(std::count(found.begin(), found.end(), true));
+}
+
+MonitoringFindings runMonitoringCheck(std::chrono::milliseconds probeBound)
+{
+    MonitoringFindings findings;
+    QElapsedTimer clock;
+    clock.start();
+
+    const std::optional<QByteArray> listing = ProcessListing::readBlocking();
+    findings.listingRead = listing.has_value();
+    if (listing)
+        findings.found = myTask::findWatchedProcesses(*listing);
+    findings.probeAnswered = probeControlPort(probeBound, findings.probeSeconds);
+    findings.checkSeconds = double(clock.nsecsElapsed()) / 1e9;
+
+    const bool allRunning = findings.runningCount() == myTask::kWatchedCount;
+    if (!findings.listingRead) {
+        findings.status = MonitoringFindings::Status::Unknown;
+        findings.summary = QStringLiteral("cannot list the processes with %1")
+                               .arg(ServerSuite::current().psProgram());
+    } else if (findings.found[myTask::kCommunications] && !findings.probeAnswered) {
+        // The tray's order: a running communications process that does not answer is the
+        // fault to report, whatever else is missing.
+        findings.status = MonitoringFindings::Status::Critical;
+        findings.summary = myTask::communicationsText();
+    } else if (!allRunning) {
+        findings.status = MonitoringFindings::Status::Critical;
+        findings.summary = myTask::missingProcessesText(findings.found);
+    } else {
+        findings.status = MonitoringFindings::Status::Ok;
+        findings.summary = QStringLiteral("all six processes running, control port answering");
+    }
+    return findings;
+}
+
+QString formatPluginOutput(const MonitoringFindings &findings)
+{
+    static const char *const kWords[] = {"OK", "WARNING", "CRITICAL", "UNKNOWN"};
+    QString line = QStringLiteral("NEROLAN %1 - %2")
+                       .arg(QLatin1String(kWords[int(findings.status)]), findings.summary);
+    line += QStringLiteral(" | processes=%1;;;0;6").arg(findings.runningCount());
+    line += findings.probeAnswered ? QStringLiteral(" probe=%1s;;;0").arg(number(findings.probeSeconds))
+                                   : QStringLiteral(" probe=U");
+    line += QStringLiteral(" check=%1s;;;0").arg(number(findings.checkSeconds));
+    return line + QLatin1Char('\n');
+}
+
+QString formatPrometheus(const MonitoringFindings &findings)
+{
+    QString out;
+    auto metric = [&out](const char *name, const char *help) {
+        out += QStringLiteral("# HELP %1 %2\n# TYPE %1 gauge\n")
+                   .arg(QLatin1String(name), QLatin1String(help));
+    };
+    metric("nerolan_up", "1 when all six server processes run and the control port answers.");
+    out += QStringLiteral("nerolan_up %1\n")
+               .arg(findings.status == MonitoringFindings::Status::Ok ? 1 : 0);
+    if (findings.listingRead) {
+        metric("nerolan_process_running", "1 when the server process runs.");
+        for (int i = 0; i < myTask::kWatchedCount; ++i)
+            out += QStringLiteral("nerolan_process_running{process=\"%1\"} %2\n")
+                       .arg(myTask::displayName(i))
+                       .arg(findings.found[std::size_t(i)] ? 1 : 0);
+    }
+    metric("nerolan_control_port_up", "1 when the control port answered the status probe.");
+    out += QStringLiteral("nerolan_control_port_up %1\n").arg(findings.probeAnswered ? 1 : 0);
+    if (findings.probeAnswered) {
+        metric("nerolan_probe_seconds", "Round trip of the status probe in seconds.");
+        out += QStringLiteral("nerolan_probe_seconds %1\n").arg(number(findings.probeSeconds));
+    }
+    metric("nerolan_check_seconds", "Duration of the whole check in seconds.");
+    out += QStringLiteral("nerolan_check_seconds %1\n").arg(number(findings.checkSeconds));
+    return out;
+}
