@@ -25,6 +25,9 @@ constexpr int kCloseFadeMs = 100;
 constexpr int kOrderOutDelayMs = 200;
 // The main settings file's HTTP port when it does not name one.
 constexpr int kDefaultHttpPort = 80;
+// A tray click that arrives this soon after a focus-loss close was the click that took the
+// focus away.
+constexpr qint64 kFocusLossClickWindowMs = 300;
 
 bool platformLetsClientsPlaceWindows() {
     // A Wayland client cannot position its top-level windows. Where XWayland is available
@@ -90,6 +93,12 @@ void PanelController::setStatusik(StatusIndicatorView *view) {
 void PanelController::setHasActivePanel(bool active) {
     if (active == m_hasActivePanel)
         return;
+    if (active && m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kFocusLossClickWindowMs) {
+        m_closedByFocusLoss.invalidate();
+        // The panel stays closed; observers re-read it so the tray highlight goes off again.
+        Q_EMIT hasActivePanelChanged();
+        return;
+    }
     m_hasActivePanel = active;
     if (active)
         openPanel();
@@ -217,8 +226,10 @@ void PanelController::windowDidResignKey() {
     // A hidden panel losing the focus is no reason to change anything. Some platforms report
     // the loss while the window is being hidden, when it still counts as visible but is
     // already marked hidden.
-    if (m_window && m_window->isVisible() && !m_window->isHidden())
+    if (m_window && m_window->isVisible() && !m_window->isHidden() && m_hasActivePanel) {
         setHasActivePanel(false);
+        m_closedByFocusLoss.start();
+    }
 }
 
 void PanelController::launchMyView() {

@@ -2,6 +2,7 @@
 
 #include "StatusUiSeams.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
@@ -88,6 +89,10 @@ private:
     QPropertyAnimation *m_fadeIn = nullptr;
     QPropertyAnimation *m_fadeOut = nullptr;
     QTimer m_orderOutTimer;
+    // When the panel last closed because it lost the focus. A click on the tray item itself
+    // takes the focus first on many desktops; that click is meant to close the panel, not to
+    // reopen it a moment after the focus loss closed it.
+    QElapsedTimer m_closedByFocusLoss;
     std::function<void()> m_refreshHook;
     std::function<int()> m_httpPort;
 };

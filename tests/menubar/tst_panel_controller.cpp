@@ -22,6 +22,7 @@ private Q_SLOTS:
     void closesOnItsOwn();
     void fadesOutThenHidesUnlessReopened();
     void resignKeyWhileHiddenChangesNothing();
+    void trayClickThatTookTheFocusDoesNotReopen();
     void openingPaceFollowsTheClick_data();
     void openingPaceFollowsTheClick();
     void launchOpensWebInterfaceOrTellsWhyNot_data();
@@ -163,6 +164,30 @@ void PanelControllerTest::closesOnItsOwn() {
     // The observer sees the change, so the tray highlight follows.
     QCOMPARE(f.seen, (QList<bool>{true, false}));
     QTRY_VERIFY(!window->isVisible());
+}
+
+void PanelControllerTest::trayClickThatTookTheFocusDoesNotReopen() {
+    Fixture f;
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // The click on the tray item takes the focus (the panel closes), then toggles.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!f.panel.hasActivePanel());
+    f.panel.setHasActivePanel(true);
+    QVERIFY(!f.panel.hasActivePanel());
+    QCOMPARE(f.seen, (QList<bool>{true, false, false}));
+    QCOMPARE(f.refreshes, 1);
+
+    // A later click opens it as usual.
+    QTest::qWait(400);
+    f.panel.setHasActivePanel(true);
+    QVERIFY(f.panel.hasActivePanel());
+    QCOMPARE(f.refreshes, 2);
 }
 
 void PanelControllerTest::fadesOutThenHidesUnlessReopened() {
