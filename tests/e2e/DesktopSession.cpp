@@ -64,11 +64,12 @@ QProcessEnvironment DesktopSession::environment() const
     return env;
 }
 
-QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments)
+QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments,
+                                 bool capture)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setProcessChannelMode(capture ? QProcess::MergedChannels : QProcess::ForwardedChannels);
     process->start(program, arguments);
     QProcess *raw = process.get();
     m_processes.push_back(std::move(process));

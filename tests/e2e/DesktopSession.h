@@ -28,8 +28,9 @@ public:
     // The environment for a program that should run on this display.
     QProcessEnvironment environment() const;
 
-    // Starts a program on this display; it is stopped with the session.
-    QProcess *launch(const QString &program, const QStringList &arguments);
+    // Starts a program on this display; it is stopped with the session. With `capture` its
+    // standard output and error are kept for the test to read instead of passed through.
+    QProcess *launch(const QString &program, const QStringList &arguments, bool capture = false);
 
     QImage screenshot(const QString &saveAs = QString()) const;
     void click(QPoint at, int button = 1) const;

@@ -1,6 +1,7 @@
 // The real program against the server stand-in on a virtual desktop with a tray host: the
-// tray item is green while the server runs, and turns red within two process checks of one
-// server process dying — at the real 27 s interval.
+// tray item is green while the server runs, turns red within two process checks of one
+// server process dying — at the real 27 s interval — and tells the operator once; when the
+// process is back, it turns green and says so once.
 #include "DesktopSession.h"
 #include "StandInServer.h"
 
@@ -33,7 +34,12 @@ void EndToEndSupervision::greenWhileRunningRedAfterProcessDies()
     StandInServer server;
     QVERIFY2(server.start(), qPrintable(server.error()));
 
-    QProcess *app = desktop.launch(QStringLiteral(NEROLAN_APP), server.appArguments());
+    QProcess *app = desktop.launch(QStringLiteral(NEROLAN_APP), server.appArguments(), true);
+    QByteArray appOutput;
+    auto output = [&] {
+        appOutput += app->readAll();
+        return appOutput;
+    };
     QRect icon;
     QVERIFY2(waitUntil(
                  [&] {
@@ -63,6 +69,26 @@ void EndToEndSupervision::greenWhileRunningRedAfterProcessDies()
     // It did not turn red at the first failing check.
     QVERIFY(timer.elapsed() > 27000 - 2000);
     QVERIFY(DesktopSession::findColour(desktop.screenshot(), kGreen, kTrayArea, 10).isEmpty());
+    const QByteArray errorNotice =
+        "Notified the operator: Process: gate  is not running. Please restart PC";
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(errorNotice), 5000);
+
+    // The process comes back: green at the next check, and said once.
+    server.revive();
+    QVERIFY2(waitUntil(
+                 [&] {
+                     return DesktopSession::findColour(desktop.screenshot(), kGreen, kTrayArea, 10)
+                                .width()
+                            >= 8;
+                 },
+                 27000 + 15000, 1000),
+             "the tray item did not turn green again");
+    desktop.screenshot(shotPath(QStringLiteral("supervision-3-green-again.png")));
+    const QByteArray recoveredNotice = "Notified the operator: The server is running again.";
+    QTRY_VERIFY_WITH_TIMEOUT(output().contains(recoveredNotice), 5000);
+    // No repeats while the state stayed the same.
+    QCOMPARE(output().count(errorNotice), 1);
+    QCOMPARE(output().count(recoveredNotice), 1);
 }
 
 QTEST_GUILESS_MAIN(EndToEndSupervision)
