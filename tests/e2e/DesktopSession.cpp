@@ -57,6 +57,9 @@ DesktopSession::~DesktopSession()
 QProcessEnvironment DesktopSession::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A session that was not started works on the display this program already runs on.
+    if (m_display.isEmpty())
+        return env;
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
