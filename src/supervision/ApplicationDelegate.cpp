@@ -1,6 +1,7 @@
 #include "ApplicationDelegate.h"
 
 #include "ProcessCheck.h"
+#include "SupervisionLog.h"
 #include "myTask.h"
 #include "stack.h"
 
@@ -50,8 +51,10 @@ void ApplicationDelegate::applicationDidFinishLaunching()
 
 void ApplicationDelegate::periodicCheck()
 {
-    if (m_live)
-        m_live->getStatusInfo();
+    if (!m_live)
+        return;
+    m_live->getStatusInfo();
+    qCDebug(lcSupervision, "Status probe sent to the control port");
 }
 
 void ApplicationDelegate::periodicCheckProcesses()
@@ -62,6 +65,10 @@ void ApplicationDelegate::periodicCheckProcesses()
 
 void ApplicationDelegate::applyProcessCheckResult(bool result)
 {
+    qCDebug(lcSupervision, "Process check: %s (server answering: %s, grace counter %d)%s%s",
+            result ? "healthy" : "failing", stack::isStackOnline() ? "yes" : "no",
+            int(myTask::getLowerProcessesOK()), myTask::getErrDesc().isNull() ? "" : ": ",
+            qPrintable(myTask::getErrDesc()));
     Q_EMIT processCheckFinished(result);
     if (result == m_processesOK)
         return;
