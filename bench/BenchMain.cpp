@@ -1,0 +1,62 @@
+// nerolan-bench: the benchmarks of bench/run.sh, one command each, run in the order given:
+//   check 30,1000,5000   process check vs bare ps and pgrep (fills its PID namespace)
+//   stall                event-loop stall during a check and a probe to a silent server
+//   panel                panel opening (needs a widgets platform, offscreen is fine)
+//   soak 2000            checks and probes against the stand-in, RSS and fds sampled
+// Options before the commands: --server-root DIR, --control-port N.
+#include "BenchFigures.h"
+#include "PanelOpeningBench.h"
+#include "ProcessCheckBench.h"
+#include "ServerSuite.h"
+#include "SoakBench.h"
+#include "StallBench.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char *argv[]) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const bool needsWidgets = args.contains(QStringLiteral("panel"));
+    std::unique_ptr<QCoreApplication> app;
+    if (needsWidgets)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+
+    int failures = 0;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString command = args[i];
+        const QString value = args.value(i + 1);
+        if (command == QLatin1String("--server-root")) {
+            ServerSuite::current().setInstallRoot(value);
+            ++i;
+        } else if (command == QLatin1String("--control-port")) {
+            ServerSuite::current().setControlPort(quint16(value.toUInt()));
+            ++i;
+        } else if (command == QLatin1String("check")) {
+            QList<int> sizes;
+            for (const QString &size : value.split(QLatin1Char(',')))
+                sizes.append(size.toInt());
+            failures += runProcessCheckBench(sizes);
+            ++i;
+        } else if (command == QLatin1String("stall")) {
+            failures += runStallBench(5);
+        } else if (command == QLatin1String("panel")) {
+            failures += runPanelOpeningBench(value.toInt() > 0 ? value.toInt() : 30);
+            if (value.toInt() > 0)
+                ++i;
+        } else if (command == QLatin1String("soak")) {
+            failures += runSoakBench(value.toInt());
+            ++i;
+        } else {
+            std::fprintf(stderr, "nerolan-bench: unknown command %s\n", qPrintable(command));
+            return 2;
+        }
+    }
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,126 @@
+#include "PanelOpeningBench.h"
+
+#include "BenchFigures.h"
+#include "FileOpenCounter.h"
+#include "MailRelaySection.h"
+#include "MenubarUiFactory.h"
+#include "PanelContent.h"
+#include "PanelController.h"
+#include "ScriptedDialogs.h"
+#include "SerialPortSection.h"
+#include "ServerSuite.h"
+#include "SmsModemSection.h"
+#include "loadSaveSettings.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <functional>
+
+using namespace BenchFigures;
+
+namespace {
+
+void spinFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double medianUs(int times, const std::function<void()> &work) {
+    QVector<double> samples;
+    for (int i = 0; i < times; ++i) {
+        const double t0 = nowUs();
+        work();
+        samples.append(nowUs() - t0);
+    }
+    return median(samples);
+}
+
+} // namespace
+
+int runPanelOpeningBench(int openings) {
+    const ServerSuite &suite = ServerSuite::current();
+    const QString section = QStringLiteral("panel");
+    ScriptedDialogs dialogs;
+    MenubarUiFactory factory(dialogs);
+
+    const double c0 = nowUs();
+    std::unique_ptr<DropDownPanel> panel = factory.createPanelController(nullptr);
+    row(section, QStringLiteral("panel controller + content created (once)"), (nowUs() - c0) / 1000.0,
+        QStringLiteral("ms"));
+    auto *controller = dynamic_cast<PanelController *>(panel.get());
+    PanelContent *content = controller ? controller->contentArea()->findChild<PanelContent *>() : nullptr;
+    if (!content) {
+        note(QStringLiteral("no panel content installed; measured the bare panel only"));
+    }
+
+    FileOpenCounter opens(suite.configurationFolder());
+
+    const double f0 = nowUs();
+    panel->setHasActivePanel(true);
+    row(section, QStringLiteral("first opening (window made), toggle to refreshed"),
+        (nowUs() - f0) / 1000.0, QStringLiteral("ms"));
+
+    QVector<double> openUs;
+    for (int i = 0; i < openings; ++i) {
+        panel->setHasActivePanel(false);
+        spinFor(260); // past the fade and the order-out, so every opening starts hidden
+        opens.takeOpens();
+        const double t0 = nowUs();
+        panel->setHasActivePanel(true);
+        openUs.append(nowUs() - t0);
+    }
+    const int opensPerOpening = opens.takeOpens();
+    row(section, QStringLiteral("opening, toggle to fully refreshed (median)"), median(openUs) / 1000.0,
+        QStringLiteral("ms"), QStringLiteral("< 10"));
+    row(section, QStringLiteral("opening, worst of %1").arg(openings), maximum(openUs) / 1000.0,
+        QStringLiteral("ms"));
+    spinFor(300); // let the opening animation and the status probe settle
+
+    if (content) {
+        opens.takeOpens();
+        content->refresh();
+        const int filesPerRefresh = opens.takeOpens();
+        const double refreshUs = medianUs(200, [&] { content->refresh(); });
+        row(section, QStringLiteral("refresh alone (median)"), refreshUs / 1000.0, QStringLiteral("ms"));
+        row(section, QStringLiteral("file opens per refresh (inotify)"), filesPerRefresh,
+            QStringLiteral("files"));
+        row(section, QStringLiteral("file opens per opening (inotify)"), opensPerOpening,
+            QStringLiteral("files"));
+        if (filesPerRefresh > 0)
+            row(section, QStringLiteral("refresh cost per file read"),
+                refreshUs / filesPerRefresh, QStringLiteral("us"));
+
+        // Where a refresh goes: the main settings getters re-read their file each time.
+        row(section, QStringLiteral("  loadSaveSettings::httpPort() (one getter)"),
+            medianUs(500, [] { (void)loadSaveSettings::httpPort(); }), QStringLiteral("us"));
+        row(section, QStringLiteral("  serial port map section loadSerials()"),
+            medianUs(200, [&] { content->serialSection->loadSerials(); }), QStringLiteral("us"));
+        row(section, QStringLiteral("  mail relay section loadSMTP()"),
+            medianUs(200, [&] { content->mailSection->loadSMTP(); }), QStringLiteral("us"));
+        row(section, QStringLiteral("  SMS modem section loadSMS()"),
+            medianUs(200, [&] { content->smsSection->loadSMS(); }), QStringLiteral("us"));
+    }
+
+    // The floor of one file read: open, read whole, close.
+    const QStringList files{suite.mainSettingsFile(), suite.serialPortMapFile(), suite.mailRelayFile(),
+                            suite.smsModemFile()};
+    const double rawUs = medianUs(500, [&] {
+        for (const QString &path : files) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                (void)f.readAll();
+        }
+    });
+    row(section, QStringLiteral("bare QFile read of one configuration file"), rawUs / files.size(),
+        QStringLiteral("us"));
+
+    panel->setHasActivePanel(false);
+    spinFor(260);
+    if (dialogs.shown)
+        note(QStringLiteral("%1 dialogs came up during the openings").arg(dialogs.shown));
+    return 0;
+}
