@@ -1,10 +1,12 @@
 // nerolan-bench: the benchmarks of bench/run.sh, one command each, run in the order given:
 //   check 30,1000,5000   process check vs bare ps and pgrep (fills its PID namespace)
+//   fill 5000            only fill the process table (for stall without check)
 //   stall                event-loop stall during a check and a probe to a silent server
 //   panel                panel opening (needs a widgets platform, offscreen is fine)
 //   soak 2000            checks and probes against the stand-in, RSS and fds sampled
 // Options before the commands: --server-root DIR, --control-port N.
 #include "BenchFigures.h"
+#include "IdleProcesses.h"
 #include "PanelOpeningBench.h"
 #include "ProcessCheckBench.h"
 #include "ServerSuite.h"
@@ -28,6 +30,7 @@ int main(int argc, char *argv[]) {
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
 
+    IdleProcesses idle; // stopped when main ends, after every benchmark
     int failures = 0;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString command = args[i];
@@ -42,7 +45,10 @@ int main(int argc, char *argv[]) {
             QList<int> sizes;
             for (const QString &size : value.split(QLatin1Char(',')))
                 sizes.append(size.toInt());
-            failures += runProcessCheckBench(sizes);
+            failures += runProcessCheckBench(sizes, idle);
+            ++i;
+        } else if (command == QLatin1String("fill")) {
+            fillProcessTable(value.toInt(), idle);
             ++i;
         } else if (command == QLatin1String("stall")) {
             failures += runStallBench(5);

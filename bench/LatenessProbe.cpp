@@ -2,11 +2,21 @@
 
 #include "BenchFigures.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
 constexpr int kIntervalMs = 1;
+
+// Microseconds this thread has spent runnable but waiting for a CPU.
+double runQueueWaitUs() {
+    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0.0;
+    return file.readAll().split(' ').value(1).toDouble() / 1000.0;
 }
+} // namespace
 
 LatenessProbe::LatenessProbe(QObject *parent)
     : QObject(parent) {
@@ -17,8 +27,9 @@ LatenessProbe::LatenessProbe(QObject *parent)
 
 void LatenessProbe::start() {
     m_longestUs = 0;
-    m_firings = 0;
+    m_longestOwnUs = 0;
     m_lastUs = BenchFigures::nowUs();
+    m_lastQueuedUs = runQueueWaitUs();
     m_timer.start();
 }
 
@@ -29,7 +40,10 @@ void LatenessProbe::stop() {
 
 void LatenessProbe::fired() {
     const double now = BenchFigures::nowUs();
-    m_longestUs = std::max(m_longestUs, now - m_lastUs - kIntervalMs * 1000.0);
+    const double queued = runQueueWaitUs();
+    const double late = now - m_lastUs - kIntervalMs * 1000.0;
+    m_longestUs = std::max(m_longestUs, late);
+    m_longestOwnUs = std::max(m_longestOwnUs, late - (queued - m_lastQueuedUs));
     m_lastUs = now;
-    ++m_firings;
+    m_lastQueuedUs = queued;
 }

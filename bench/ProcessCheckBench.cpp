@@ -50,8 +50,6 @@ int roundsFor(int size) {
     return 7;
 }
 
-} // namespace
-
 bool runOneProcessCheck() {
     ProcessCheck check;
     QEventLoop loop;
@@ -66,13 +64,18 @@ bool runOneProcessCheck() {
     return result;
 }
 
-int runProcessCheckBench(const QList<int> &sizes) {
-    IdleProcesses idle;
+} // namespace
+
+void fillProcessTable(int size, IdleProcesses &idle) {
+    const int missing = size - IdleProcesses::visibleProcessCount();
+    if (missing > 0 && idle.start(missing) < missing)
+        note(QStringLiteral("could not start all idle processes for %1").arg(size));
+}
+
+int runProcessCheckBench(const QList<int> &sizes, IdleProcesses &idle) {
     bool allFound = true;
     for (int size : sizes) {
-        const int missing = size - IdleProcesses::visibleProcessCount();
-        if (missing > 0 && idle.start(missing) < missing)
-            note(QStringLiteral("could not start all idle processes for %1").arg(size));
+        fillProcessTable(size, idle);
         const int visible = IdleProcesses::visibleProcessCount();
 
         std::array<Variant, 4> variants{{
@@ -123,6 +126,5 @@ int runProcessCheckBench(const QList<int> &sizes) {
     }
     if (!allFound)
         note(QStringLiteral("a check or pgrep did not find all six names: figures are suspect"));
-    idle.stopAll();
     return allFound ? 0 : 1;
 }

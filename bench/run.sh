@@ -44,7 +44,7 @@ CHECK_ARGS=()
 wants check && CHECK_ARGS+=(check "$SIZES")
 if wants stall; then
     # The stall is measured at the largest table; fill it first when the check did not.
-    wants check || CHECK_ARGS+=(check "${SIZES##*,}")
+    wants check || CHECK_ARGS+=(fill "${SIZES##*,}")
     CHECK_ARGS+=(stall)
 fi
 if [ ${#CHECK_ARGS[@]} -gt 0 ]; then
