@@ -2,22 +2,22 @@
 
 #include "Dialogs.h"
 #include "MenubarController.h"
+#include "PanelContent.h"
 #include "PanelController.h"
 #include "loadSaveSettings.h"
 
 MenubarUiFactory::MenubarUiFactory(Dialogs &dialogs)
-    : m_dialogs(dialogs)
-{
-}
+    : m_dialogs(dialogs) {}
 
-std::unique_ptr<StatusItemController> MenubarUiFactory::createMenubarController()
-{
+std::unique_ptr<StatusItemController> MenubarUiFactory::createMenubarController() {
     return std::make_unique<MenubarController>();
 }
 
-std::unique_ptr<DropDownPanel> MenubarUiFactory::createPanelController(PanelControllerDelegate *delegate)
-{
+std::unique_ptr<DropDownPanel>
+MenubarUiFactory::createPanelController(PanelControllerDelegate *delegate) {
     auto panel = std::make_unique<PanelController>(delegate, m_dialogs);
     panel->setHttpPortSource([] { return loadSaveSettings::httpPort(); });
+    // Every control of the panel, refreshed on each opening.
+    PanelContent::install(*panel, m_dialogs);
     return panel;
 }

@@ -1,0 +1,204 @@
+#include "PanelContent.h"
+
+#include "Dialogs.h"
+#include "MailRelaySection.h"
+#include "PanelController.h"
+#include "SegmentedControl.h"
+#include "SerialPortSection.h"
+#include "SmsModemSection.h"
+#include "StepperControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Object name and accessible name are the control's reference name: assistive tools, the
+// end-to-end scripts and the tests find it by that name.
+template <class Control> Control *named(Control *control, const char *name) {
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(QLatin1String(name));
+    return control;
+}
+
+SegmentedControl *loggingSwitch(const char *name) {
+    return named(new SegmentedControl({QStringLiteral("off"), QStringLiteral("on")}), name);
+}
+
+QLineEdit *integerField(const char *name) {
+    auto *field = named(new QLineEdit, name);
+    field->setMaxLength(11); // "-2147483648"
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+// A page that scrolls vertically when its content is taller than the tab, never sideways.
+QScrollArea *scrolling(QWidget *page) {
+    auto *area = new QScrollArea;
+    area->setWidget(page);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    return area;
+}
+
+} // namespace
+
+PanelContent *PanelContent::install(PanelController &panel, Dialogs &dialogs) {
+    QWidget *area = panel.contentArea();
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *content = new PanelContent(panel, dialogs, area);
+    layout->addWidget(content);
+    panel.setRefreshHook([content] { content->refresh(); });
+    return content;
+}
+
+PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent)
+    , m_panel(panel)
+    , m_dialogs(dialogs) {
+    setObjectName(QStringLiteral("panelContent"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    tabs = named(new QTabWidget(this), "panelTabs");
+    tabs->setDocumentMode(true);
+    tabs->setUsesScrollButtons(false);
+    tabs->addTab(scrolling(buildGeneralPage()), QStringLiteral("General"));
+    serialSection = new SerialPortSection(m_dialogs);
+    tabs->addTab(serialSection, QStringLiteral("Serial"));
+    mailSection = new MailRelaySection(m_dialogs);
+    tabs->addTab(mailSection, QStringLiteral("Mail"));
+    smsSection = new SmsModemSection(m_dialogs);
+    tabs->addTab(smsSection, QStringLiteral("SMS"));
+    layout->addWidget(tabs);
+
+    connectActions();
+}
+
+QWidget *PanelContent::buildGeneralPage() {
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+
+    // The status: the caption says what the text is ("ERROR:" when it is an error).
+    idField = named(new QLabel, "idField");
+    textField = named(new QLabel, "textField");
+    textField->setWordWrap(true);
+    textField->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    textField->setFocusPolicy(Qt::StrongFocus);
+    idField->setBuddy(textField);
+    auto *status = new QHBoxLayout;
+    status->addWidget(idField, 0, Qt::AlignTop);
+    status->addWidget(textField, 1);
+    column->addLayout(status);
+
+    buttonLaunch = named(new QPushButton(QStringLiteral("Open Nerolan")), "buttonLaunch");
+    column->addWidget(buttonLaunch);
+
+    auto *form = new QFormLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setHorizontalSpacing(6);
+    form->setVerticalSpacing(3);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+
+    dlgUser = loggingSwitch("dlgUser");
+    form->addRow(QStringLiteral("User log"), dlgUser);
+    dlgAlarm = loggingSwitch("dlgAlarm");
+    form->addRow(QStringLiteral("Alarm log"), dlgAlarm);
+    dlgDatalog = loggingSwitch("dlgDatalog");
+    form->addRow(QStringLiteral("Data log"), dlgDatalog);
+
+    httpport = integerField("httpport");
+    form->addRow(QStringLiteral("HTTP port"), httpport);
+    httpsport = integerField("httpsport");
+    form->addRow(QStringLiteral("HTTPS port"), httpsport);
+
+    langCombo = named(new QComboBox, "langCombo");
+    form->addRow(QStringLiteral("Language"), langCombo);
+
+    // The check box is the caption of the size limit.
+    buttonCheckSize = named(new QCheckBox(QStringLiteral("Log limit")), "buttonCheckSize");
+    sizeField = integerField("sizeField");
+    sizeStepper = named(new StepperControl, "sizeStepper");
+    auto *size = new QHBoxLayout;
+    size->setSpacing(0);
+    size->addWidget(sizeField, 1);
+    size->addWidget(sizeStepper);
+    form->addRow(buttonCheckSize, size);
+    column->addLayout(form);
+
+    buttonPath = named(new QPushButton(QStringLiteral("Project folder…")), "buttonPath");
+    buttonPath2 = named(new QPushButton(QStringLiteral("Data log folder…")), "buttonPath2");
+    auto *folders = new QHBoxLayout;
+    folders->setSpacing(4);
+    folders->addWidget(buttonPath);
+    folders->addWidget(buttonPath2);
+    column->addLayout(folders);
+
+    buttonProjectLock = named(new QPushButton(QStringLiteral("Lock Project")), "buttonProjectLock");
+    buttonLock = named(new QPushButton(QStringLiteral("Lock settings")), "buttonLock");
+    buttonUnlock = named(new QPushButton(QStringLiteral("Unlock settings")), "buttonUnlock");
+    buttonUnlock->hide();
+    auto *locks = new QHBoxLayout;
+    locks->setSpacing(4);
+    locks->addWidget(buttonProjectLock);
+    locks->addWidget(buttonLock);
+    locks->addWidget(buttonUnlock);
+    column->addLayout(locks);
+    column->addStretch(1);
+    return page;
+}
+
+// Only the operator's own use of a control runs its action: filling the controls on
+// opening uses setters whose change signals nothing here listens to.
+void PanelContent::connectActions() {
+    connect(buttonLaunch, &QPushButton::clicked, &m_panel, &PanelController::launchMyView);
+
+    // A port is stored when the operator ends an edit that changed the field (Return, Tab or
+    // leaving it); passing through the field stores nothing.
+    const auto onEditEnd = [this](QLineEdit *field, void (PanelContent::*action)()) {
+        connect(field, &QLineEdit::editingFinished, this, [this, field, action] {
+            if (!field->isModified())
+                return;
+            // Cleared first: the notice takes the focus, which ends the edit once more.
+            field->setModified(false);
+            (this->*action)();
+        });
+    };
+    onEditEnd(httpport, &PanelContent::setHttpportaction);
+    onEditEnd(httpsport, &PanelContent::setHttpsportaction);
+
+    connect(buttonPath, &QPushButton::clicked, this, &PanelContent::doChangePath);
+    connect(buttonPath2, &QPushButton::clicked, this, &PanelContent::doChangePath2);
+    connect(langCombo, &QComboBox::activated, this, &PanelContent::changeLanguage);
+    connect(buttonCheckSize, &QCheckBox::clicked, this, &PanelContent::checkBoxActionLimitDatalogs);
+    connect(sizeStepper, &StepperControl::stepped, this, &PanelContent::stepperActionLimitDatalogs);
+    connect(sizeField, &QLineEdit::textEdited, this, &PanelContent::updateStepper);
+    connect(dlgUser, &SegmentedControl::segmentClicked, this, &PanelContent::doDlgUser);
+    connect(dlgAlarm, &SegmentedControl::segmentClicked, this, &PanelContent::doDlgAlarm);
+    connect(dlgDatalog, &SegmentedControl::segmentClicked, this, &PanelContent::doDlgDlg);
+    connect(buttonProjectLock, &QPushButton::clicked, this, &PanelContent::lockProject);
+    connect(buttonLock, &QPushButton::clicked, this, &PanelContent::doLock);
+    connect(buttonUnlock, &QPushButton::clicked, this, &PanelContent::doLock);
+}
+
+bool PanelContent::toldFailure(const WriteResult &result) {
+    if (result)
+        return false;
+    m_dialogs.message(result.error);
+    return true;
+}

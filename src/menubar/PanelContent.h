@@ -1,0 +1,108 @@
+#pragma once
+
+#include "WriteResult.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class Dialogs;
+class MailRelaySection;
+class PanelController;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class SegmentedControl;
+class SerialPortSection;
+class SmsModemSection;
+class StepperControl;
+
+// Everything inside the drop-down panel: a first tab with the server's status, the launch
+// button and the general settings, then the serial port, mail relay and SMS modem tabs.
+// Each opening refreshes every control from the configuration files (refresh()); each
+// control's action writes through the settings store when the operator uses it, and never
+// when the refresh fills it. Main thread only.
+class PanelContent : public QWidget {
+    Q_OBJECT
+public:
+    // Places a new PanelContent filling the panel's content area, has the panel refresh it
+    // on every opening and lets the launch button launch. `dialogs` must outlive the panel.
+    static PanelContent *install(PanelController &panel, Dialogs &dialogs);
+
+    PanelContent(PanelController &panel, Dialogs &dialogs, QWidget *parent = nullptr);
+
+    // Sets every control afresh from the monitor's error text and the configuration files,
+    // and sends the status probe when there is no error. Reads only.
+    void refresh();
+
+    // General settings actions, each run by the operator's use of its control.
+    void setHttpportaction();
+    void setHttpsportaction();
+    void doChangePath();
+    void doChangePath2();
+    void changeLanguage();
+    void checkBoxActionLimitDatalogs();
+    void stepperActionLimitDatalogs();
+    void updateStepper();
+    void doDlgUser();
+    void doDlgAlarm();
+    void doDlgDlg();
+    void lockProject();
+
+    // Settings lock: both lock buttons run doLock(); the stored digest decides what it does.
+    void doLock();
+    // Enables or disables the general settings controls that the lock governs, and only them.
+    void enableGUI(bool enabled);
+    // The governed controls, in the order enableGUI() treats them.
+    QList<QWidget *> governedControls() const;
+    // The text prompt: the entered text on OK (possibly empty), nothing on Cancel. A prompt
+    // asking for a password masks what is typed.
+    std::optional<QString> input(const QString &prompt, const QString &defaultValue);
+
+    // Status and launch.
+    QLabel *textField = nullptr;
+    QLabel *idField = nullptr;
+    QPushButton *buttonLaunch = nullptr;
+    // General settings.
+    SegmentedControl *dlgUser = nullptr;
+    SegmentedControl *dlgAlarm = nullptr;
+    SegmentedControl *dlgDatalog = nullptr;
+    QPushButton *buttonProjectLock = nullptr;
+    QPushButton *buttonLock = nullptr;
+    QPushButton *buttonUnlock = nullptr;
+    QPushButton *buttonPath = nullptr;
+    QPushButton *buttonPath2 = nullptr;
+    QComboBox *langCombo = nullptr;
+    QCheckBox *buttonCheckSize = nullptr;
+    QLineEdit *sizeField = nullptr;
+    StepperControl *sizeStepper = nullptr;
+    QLineEdit *httpport = nullptr;
+    QLineEdit *httpsport = nullptr;
+    // The other tabs.
+    QTabWidget *tabs = nullptr;
+    SerialPortSection *serialSection = nullptr;
+    MailRelaySection *mailSection = nullptr;
+    SmsModemSection *smsSection = nullptr;
+
+private:
+    QWidget *buildGeneralPage();
+    void connectActions();
+    void showStatus();
+    void fillGeneralSettings();
+    void giveIntegerFormatter(QLineEdit *field);
+    void showLockButtons(bool locked);
+    void storeWebPort(QLineEdit *field, WriteResult (*store)(int));
+    // Creates the folder with its missing parents; on failure logs it, tells the operator
+    // and answers false.
+    bool createFolderOrTell(const QString &path);
+    // Shows the failure of a write and answers true, or answers false when it succeeded.
+    bool toldFailure(const WriteResult &result);
+
+    PanelController &m_panel;
+    Dialogs &m_dialogs;
+};

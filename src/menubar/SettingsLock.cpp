@@ -1,0 +1,81 @@
+// The settings lock: a password keeps the general settings read-only. Only the password's
+// digest is stored, in the main settings file; a non-empty digest means locked. The
+// password itself is never logged, shown or kept.
+#include "PanelContent.h"
+
+#include "Dialogs.h"
+#include "SegmentedControl.h"
+#include "StepperControl.h"
+#include "disableControl.h"
+#include "loadSaveSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString kLockPrompt = QStringLiteral("Enter Password to Lock Settings");
+const QString kUnlockPrompt = QStringLiteral("Enter Password to Unlock Settings");
+const QString kWrongPassword = QStringLiteral("Wrong Password entered!");
+} // namespace
+
+QList<QWidget *> PanelContent::governedControls() const {
+    return {buttonProjectLock, dlgUser,   dlgAlarm,        dlgDatalog,  buttonPath, buttonPath2,
+            langCombo,         sizeField, buttonCheckSize, sizeStepper, httpport,   httpsport};
+}
+
+void PanelContent::enableGUI(bool enabled) {
+    for (QWidget *control : governedControls())
+        control->setEnabled(enabled);
+}
+
+std::optional<QString> PanelContent::input(const QString &prompt, const QString &defaultValue) {
+    const bool asksForPassword = prompt.contains(QLatin1String("Password"), Qt::CaseInsensitive);
+    return m_dialogs.input(prompt, defaultValue, asksForPassword);
+}
+
+void PanelContent::showLockButtons(bool locked) {
+    buttonLock->setVisible(!locked);
+    buttonUnlock->setVisible(locked);
+}
+
+void PanelContent::doLock() {
+    if (disableControl)
+        return;
+    const QString storedDigest = loadSaveSettings::GUIpasswd();
+
+    if (storedDigest.isEmpty()) {
+        const std::optional<QString> password = input(kLockPrompt, QString());
+        if (password && !password->isEmpty()) {
+            // Locked only once the digest is in the file; otherwise the operator is told why
+            // the settings stay open.
+            if (toldFailure(loadSaveSettings::setGUIpasswd(*password)))
+                return;
+            showLockButtons(true);
+            return;
+        }
+        showLockButtons(false);
+        // Writes an empty value even where there was no line. Nothing was locked before and
+        // nothing is now, so a failed write loses nothing and is not worth a message.
+        (void)loadSaveSettings::setGUIpasswd(QString());
+        return;
+    }
+
+    const std::optional<QString> password = input(kUnlockPrompt, QString());
+    if (!password || password->isEmpty()) {
+        showLockButtons(true);
+        return;
+    }
+    // Exact, case-sensitive: a digest stored in any other form never matches.
+    if (loadSaveSettings::md5(*password) != storedDigest) {
+        m_dialogs.message(kWrongPassword);
+        showLockButtons(true);
+        return;
+    }
+    if (toldFailure(loadSaveSettings::setGUIpasswd(QString()))) {
+        showLockButtons(true);
+        return;
+    }
+    showLockButtons(false);
+}

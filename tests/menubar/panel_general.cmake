@@ -1,0 +1,12 @@
+# The panel's status line, refresh on opening, general settings and settings lock.
+set(panel_general_support GeneralPanelFixture.cpp GeneralPanelFixture.h)
+nerolan_add_test(NAME tst_panel_refresh
+                 SOURCES tst_panel_refresh.cpp ${panel_general_support} LIBS nerolan_menubar)
+nerolan_add_test(NAME tst_general_settings_actions
+                 SOURCES tst_general_settings_actions.cpp ${panel_general_support}
+                 LIBS nerolan_menubar)
+nerolan_add_test(NAME tst_settings_lock
+                 SOURCES tst_settings_lock.cpp ${panel_general_support} LIBS nerolan_menubar)
+nerolan_add_test(NAME tst_only_integer_formatter
+                 SOURCES tst_only_integer_formatter.cpp ${panel_general_support}
+                 LIBS nerolan_menubar)

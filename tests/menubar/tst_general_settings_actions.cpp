@@ -1,0 +1,386 @@
+// The general settings as the operator changes them: each control's action writes its line
+// of the main settings file, the logging switches also reach the server, and the restart
+// notice is shown only when the file really took the change.
+#include "GeneralPanelFixture.h"
+#include "PanelContent.h"
+#include "SegmentedControl.h"
+#include "StepperControl.h"
+#include "disableControl.h"
+#include "stack.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace GeneralPanel;
+
+class GeneralSettingsActionsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachActionWritesItsLine_data();
+    void eachActionWritesItsLine();
+    void sizeControlsStoreOnlyThroughTheCheckBox();
+    void projectLockTogglesFileAndTitle();
+    void failedWriteIsToldInsteadOfTheNotice_data();
+    void failedWriteIsToldInsteadOfTheNotice();
+    void uncreatableFolderIsLoggedAndTold_data();
+    void uncreatableFolderIsLoggedAndTold();
+    void flaggedActionsDoNothingWhileTheRefreshFills();
+};
+
+namespace {
+
+const QString kWebPortNotice =
+    QStringLiteral("Default www port is changed. Please restart PC to take effect.");
+const QString kProjectNotice =
+    QStringLiteral("Project Directory changed. Please restart PC to take effect.");
+const QString kDatalogNotice =
+    QStringLiteral("Data Log directory changed. Please restart PC to take effect.");
+
+enum class Operation {
+    TypeHttpPort,
+    TypeHttpsPort,
+    ReturnInUneditedHttpPort,
+    ChooseProjectFolder,
+    ChooseDatalogFolder,
+    NextLanguage,
+    ClickSegment, // argument "<control>:<segment>"
+    PressProjectLock,
+    ToggleSizeLimit, // argument: what to type into the size field first
+};
+
+void typeInto(QLineEdit *field, const QString &text) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    // The formatter refuses a lone minus sign, so a negative number is typed the way an
+    // operator manages it: the digits first, then the sign in front.
+    if (text.startsWith(u'-')) {
+        QTest::keyClicks(field, text.mid(1));
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Minus);
+    } else {
+        QTest::keyClicks(field, text);
+    }
+}
+
+void clickSegment(SegmentedControl *control, int segment) {
+    const QList<QToolButton *> segments = control->findChildren<QToolButton *>();
+    QTest::mouseClick(segments.at(segment), Qt::LeftButton);
+}
+
+// Runs one operation the way the operator does it, through the keyboard and the mouse.
+void operate(Fixture &f, Operation operation, const QString &argument) {
+    PanelContent &c = *f.content;
+    switch (operation) {
+    case Operation::TypeHttpPort:
+        typeInto(c.httpport, argument);
+        QTest::keyClick(c.httpport, Qt::Key_Return);
+        break;
+    case Operation::TypeHttpsPort:
+        typeInto(c.httpsport, argument);
+        QTest::keyClick(c.httpsport, Qt::Key_Return);
+        break;
+    case Operation::ReturnInUneditedHttpPort:
+        QTest::keyClick(c.httpport, Qt::Key_Return);
+        break;
+    case Operation::ChooseProjectFolder:
+    case Operation::ChooseDatalogFolder:
+        if (!argument.isNull())
+            f.dialogs.directories.append(argument);
+        QTest::mouseClick(operation == Operation::ChooseProjectFolder ? c.buttonPath
+                                                                      : c.buttonPath2,
+                          Qt::LeftButton);
+        break;
+    case Operation::NextLanguage:
+        QTest::keyClick(c.langCombo, Qt::Key_Down);
+        break;
+    case Operation::ClickSegment: {
+        const QStringList parts = argument.split(u':');
+        auto *control = c.findChild<SegmentedControl *>(parts.at(0));
+        QVERIFY(control);
+        clickSegment(control, parts.at(1).toInt());
+        break;
+    }
+    case Operation::PressProjectLock:
+        QTest::mouseClick(c.buttonProjectLock, Qt::LeftButton);
+        break;
+    case Operation::ToggleSizeLimit:
+        typeInto(c.sizeField, argument);
+        QTest::keyClick(c.buttonCheckSize, Qt::Key_Space);
+        break;
+    }
+}
+
+// A just-opened panel whose status probe has been answered, so that every later request
+// is the action's.
+void openAndSettle(Fixture &f) {
+    f.open();
+    QTRY_COMPARE(f.controlPort.requests(), QList<QByteArray>{"t=98"});
+    QTRY_VERIFY(!f.panel.st().hasOpenExchange());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+void GeneralSettingsActionsTest::eachActionWritesItsLine_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QByteArray>("expectedSettings");
+    QTest::addColumn<QStringList>("expectedMessages");
+    QTest::addColumn<QList<QByteArray>>("expectedRequests");
+
+    const QByteArray some = "lang en\nhttp_port 80\n";
+    const QList<QByteArray> none;
+    // %ROOT% stands for the test's temporary folder.
+    QTest::newRow("HTTP port") << some << Operation::TypeHttpPort << "8080"
+                               << QByteArray("lang en\nhttp_port 8080\n")
+                               << QStringList{kWebPortNotice} << none;
+    QTest::newRow("HTTPS port, negative and appended")
+        << some << Operation::TypeHttpsPort << "-1"
+        << QByteArray("lang en\nhttp_port 80\nhttps_port -1\n") << QStringList{kWebPortNotice}
+        << none;
+    QTest::newRow("empty HTTP port stores 0")
+        << some << Operation::TypeHttpPort << "" << QByteArray("lang en\nhttp_port 0\n")
+        << QStringList{kWebPortNotice} << none;
+    QTest::newRow("Return in an unedited port field") << some << Operation::ReturnInUneditedHttpPort
+                                                      << QString() << some << QStringList() << none;
+    QTest::newRow("project folder")
+        << some << Operation::ChooseProjectFolder << "%ROOT%/Data"
+        << QByteArray(some + "pFolder %ROOT%/Data/prj\n") << QStringList{kProjectNotice} << none;
+    QTest::newRow("data-log folder")
+        << some << Operation::ChooseDatalogFolder << "%ROOT%/Logs"
+        << QByteArray(some + "dbPath %ROOT%/Logs\nuserFtpDir %ROOT%/Logs/ftpuser\n")
+        << QStringList{kDatalogNotice} << none;
+    QTest::newRow("cancelled chooser")
+        << some << Operation::ChooseDatalogFolder << QString() << some << QStringList() << none;
+    QTest::newRow("language") << some << Operation::NextLanguage << QString()
+                              << QByteArray("lang ge\nhttp_port 80\n") << QStringList() << none;
+    QTest::newRow("alarm logging on")
+        << QByteArray("logA 0\n") << Operation::ClickSegment << "dlgAlarm:1"
+        << QByteArray("logA 1\n") << QStringList() << QList<QByteArray>{"t=99&cmd=logA&a=on&"};
+    QTest::newRow("user logging on, no file yet")
+        << QByteArray() << Operation::ClickSegment << "dlgUser:1" << QByteArray("logU 1\n")
+        << QStringList() << QList<QByteArray>{"t=99&cmd=logU&a=on&"};
+    QTest::newRow("data-log logging off")
+        << QByteArray("logD 1\n") << Operation::ClickSegment << "dlgDatalog:0"
+        << QByteArray("logD 0\n") << QStringList() << QList<QByteArray>{"t=99&cmd=logD&a=off&"};
+    QTest::newRow("project lock") << QByteArray("projectLock 0\n") << Operation::PressProjectLock
+                                  << QString() << QByteArray("projectLock 1\n") << QStringList()
+                                  << none;
+    QTest::newRow("size limit on stores the field, below the stepper's minimum too")
+        << QByteArray("maxDbSize -1\n") << Operation::ToggleSizeLimit << "5"
+        << QByteArray("maxDbSize 5\n") << QStringList() << none;
+    QTest::newRow("size limit off stores -1 whatever the field says")
+        << QByteArray("maxDbSize 250\n") << Operation::ToggleSizeLimit << "300"
+        << QByteArray("maxDbSize -1\n") << QStringList() << none;
+}
+
+void GeneralSettingsActionsTest::eachActionWritesItsLine() {
+    QFETCH(QByteArray, settings);
+    QFETCH(Operation, operation);
+    QFETCH(QString, argument);
+    QFETCH(QByteArray, expectedSettings);
+    QFETCH(QStringList, expectedMessages);
+    QFETCH(QList<QByteArray>, expectedRequests);
+
+    Fixture f;
+    QVERIFY(f.isValid());
+    const QString root = f.rootPath();
+    argument.replace(QLatin1String("%ROOT%"), root);
+    expectedSettings.replace("%ROOT%", root.toUtf8());
+    if (!settings.isNull())
+        QVERIFY(f.writeSettings(settings));
+    openAndSettle(f);
+
+    operate(f, operation, argument);
+
+    QCOMPARE(f.settings().value_or("(no file)"), expectedSettings);
+    QCOMPARE(f.dialogs.messages, expectedMessages);
+    if (expectedRequests.isEmpty())
+        QTest::qWait(200); // time for a request that should not come
+    QTRY_COMPARE(f.controlPort.requestsBesidesProbes(), expectedRequests);
+    QCOMPARE(f.dialogs.beeps, 0);
+
+    if (operation == Operation::ChooseProjectFolder && !argument.isNull())
+        QVERIFY(QFileInfo(argument + QLatin1String("/prj")).isDir());
+    if (operation == Operation::ChooseDatalogFolder && !argument.isNull()) {
+        QVERIFY(QFileInfo(argument).isDir());
+        // Named for the server, made by it.
+        QVERIFY(!QFileInfo::exists(argument + QLatin1String("/ftpuser")));
+    }
+}
+
+void GeneralSettingsActionsTest::sizeControlsStoreOnlyThroughTheCheckBox() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("maxDbSize 0\n"));
+    openAndSettle(f);
+    PanelContent &c = *f.content;
+    QToolButton *up = c.sizeStepper->upButton();
+    QToolButton *down = c.sizeStepper->downButton();
+
+    // The stored 0 lies below the stepper's range; the first step brings it in.
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(c.sizeField->text(), QStringLiteral("10"));
+
+    typeInto(c.sizeField, QStringLiteral("250"));
+    QCOMPARE(c.sizeStepper->value(), 250.0);
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(c.sizeField->text(), QStringLiteral("251"));
+    QTest::mouseClick(down, Qt::LeftButton);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(c.sizeField->text(), QStringLiteral("249"));
+    // The arrows also answer the keyboard.
+    QTest::keyClick(down, Qt::Key_Up);
+    QCOMPARE(c.sizeField->text(), QStringLiteral("250"));
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("maxDbSize 0\n"));
+
+    // Turning the limit off and on again stores what the field shows.
+    QTest::keyClick(c.buttonCheckSize, Qt::Key_Space);
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("maxDbSize -1\n"));
+    QTest::keyClick(c.buttonCheckSize, Qt::Key_Space);
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("maxDbSize 250\n"));
+    QCOMPARE(f.dialogs.messages, QStringList());
+}
+
+void GeneralSettingsActionsTest::projectLockTogglesFileAndTitle() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("projectLock 2\n"));
+    openAndSettle(f);
+    QPushButton *button = f.content->buttonProjectLock;
+    QCOMPARE(button->text(), QStringLiteral("Project Locked"));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("projectLock 0\n"));
+    QCOMPARE(button->text(), QStringLiteral("Lock Project"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("projectLock 1\n"));
+    QCOMPARE(button->text(), QStringLiteral("Project Locked"));
+}
+
+void GeneralSettingsActionsTest::failedWriteIsToldInsteadOfTheNotice_data() {
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QList<QByteArray>>("expectedRequests");
+
+    const QList<QByteArray> none;
+    QTest::newRow("HTTP port") << Operation::TypeHttpPort << "8080" << none;
+    QTest::newRow("project folder") << Operation::ChooseProjectFolder << "%ROOT%/Data" << none;
+    QTest::newRow("data-log folder") << Operation::ChooseDatalogFolder << "%ROOT%/Logs" << none;
+    QTest::newRow("language") << Operation::NextLanguage << QString() << none;
+    QTest::newRow("size limit") << Operation::ToggleSizeLimit << "500" << none;
+    QTest::newRow("project lock") << Operation::PressProjectLock << QString() << none;
+    // The server still hears of the switch; only the file could not keep it.
+    QTest::newRow("alarm logging")
+        << Operation::ClickSegment << "dlgAlarm:1" << QList<QByteArray>{"t=99&cmd=logA&a=on&"};
+}
+
+void GeneralSettingsActionsTest::failedWriteIsToldInsteadOfTheNotice() {
+    QFETCH(Operation, operation);
+    QFETCH(QString, argument);
+    QFETCH(QList<QByteArray>, expectedRequests);
+
+    Fixture f;
+    QVERIFY(f.isValid());
+    argument.replace(QLatin1String("%ROOT%"), f.rootPath());
+    openAndSettle(f);
+    PanelContent &c = *f.content;
+    // Running as root ignores permission bits, so the folder goes away instead.
+    QVERIFY(f.removeConfigurationFolder());
+
+    operate(f, operation, argument);
+
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const QString message = f.dialogs.messages.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(f.mainSettingsFile())), qPrintable(message));
+    QVERIFY2(!message.contains(QLatin1String("restart")), qPrintable(message));
+    QTRY_COMPARE(f.controlPort.requestsBesidesProbes(), expectedRequests);
+    QVERIFY(!f.settings());
+
+    // The controls keep what the operator entered; a title keeps saying what the file holds.
+    switch (operation) {
+    case Operation::TypeHttpPort:
+        QCOMPARE(c.httpport->text(), QStringLiteral("8080"));
+        break;
+    case Operation::ToggleSizeLimit:
+        QCOMPARE(c.sizeField->text(), QStringLiteral("500"));
+        QVERIFY(c.buttonCheckSize->isChecked());
+        break;
+    case Operation::NextLanguage:
+        QCOMPARE(c.langCombo->currentText(), QStringLiteral("ge"));
+        break;
+    case Operation::PressProjectLock:
+        QCOMPARE(c.buttonProjectLock->text(), QStringLiteral("Lock Project"));
+        break;
+    case Operation::ClickSegment:
+        QCOMPARE(c.dlgAlarm->selectedSegment(), 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void GeneralSettingsActionsTest::uncreatableFolderIsLoggedAndTold_data() {
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("folderSuffix");
+
+    QTest::newRow("project folder under a file") << Operation::ChooseProjectFolder << "/prj";
+    QTest::newRow("data-log folder is a file") << Operation::ChooseDatalogFolder << "";
+}
+
+void GeneralSettingsActionsTest::uncreatableFolderIsLoggedAndTold() {
+    QFETCH(Operation, operation);
+    QFETCH(QString, folderSuffix);
+
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("lang en\n"));
+    openAndSettle(f);
+    const QString chosen = f.plainFilePath();
+    const QString folder = chosen + folderSuffix;
+
+    LogCapture log;
+    operate(f, operation, chosen);
+
+    QCOMPARE(log.lines(), QStringList{QLatin1String("nerolan.panel.settings: Error: Create folder "
+                                                    "failed ") +
+                                      folder});
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY2(f.dialogs.messages.first().contains(folder), qPrintable(f.dialogs.messages.first()));
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("lang en\n"));
+}
+
+void GeneralSettingsActionsTest::flaggedActionsDoNothingWhileTheRefreshFills() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("lang en\n"));
+    openAndSettle(f);
+    PanelContent &c = *f.content;
+    f.dialogs.directories = {f.rootPath() + QLatin1String("/Data")};
+    f.dialogs.answers = {QStringLiteral("secret")};
+    c.dlgUser->setSelectedSegment(1);
+
+    disableControl = true;
+    c.doChangePath();
+    c.doChangePath2();
+    c.doDlgUser();
+    c.doLock();
+    disableControl = false;
+
+    QCOMPARE(f.dialogs.directories.size(), 1);
+    QCOMPARE(f.dialogs.prompts, QStringList());
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("lang en\n"));
+    QTest::qWait(200);
+    QCOMPARE(f.controlPort.requestsBesidesProbes(), QList<QByteArray>());
+}
+
+QTEST_MAIN(GeneralSettingsActionsTest)
+#include "tst_general_settings_actions.moc"
