@@ -2,7 +2,9 @@
 //   check 30,1000,5000   process check vs bare ps and pgrep (fills its PID namespace)
 //   fill 5000            only fill the process table (for stall without check)
 //   stall                event-loop stall during a check and a probe to a silent server
-//   panel                panel opening (needs a widgets platform, offscreen is fine)
+//   panel 30 [N]         panel opening, 30 times; N = files opened per refresh, if known
+//                        (needs a widgets platform, offscreen is fine)
+//   refresh-trace        one refresh between markers, for strace to count its file opens
 //   soak 2000            checks and probes against the stand-in, RSS and fds sampled
 // Options before the commands: --server-root DIR, --control-port N.
 #include "BenchFigures.h"
@@ -23,7 +25,8 @@ int main(int argc, char *argv[]) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const bool needsWidgets = args.contains(QStringLiteral("panel"));
+    const bool needsWidgets =
+        args.contains(QStringLiteral("panel")) || args.contains(QStringLiteral("refresh-trace"));
     std::unique_ptr<QCoreApplication> app;
     if (needsWidgets)
         app = std::make_unique<QApplication>(argc, argv);
@@ -53,9 +56,11 @@ int main(int argc, char *argv[]) {
         } else if (command == QLatin1String("stall")) {
             failures += runStallBench(5);
         } else if (command == QLatin1String("panel")) {
-            failures += runPanelOpeningBench(value.toInt() > 0 ? value.toInt() : 30);
-            if (value.toInt() > 0)
-                ++i;
+            const int filesPerRefresh = args.value(i + 2).toInt();
+            failures += runPanelOpeningBench(value.toInt() > 0 ? value.toInt() : 30, filesPerRefresh);
+            i += filesPerRefresh > 0 ? 2 : 1;
+        } else if (command == QLatin1String("refresh-trace")) {
+            failures += runOneRefreshForTrace();
         } else if (command == QLatin1String("soak")) {
             failures += runSoakBench(value.toInt());
             ++i;

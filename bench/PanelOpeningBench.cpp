@@ -1,7 +1,6 @@
 #include "PanelOpeningBench.h"
 
 #include "BenchFigures.h"
-#include "FileOpenCounter.h"
 #include "MailRelaySection.h"
 #include "MenubarUiFactory.h"
 #include "PanelContent.h"
@@ -41,7 +40,7 @@ double medianUs(int times, const std::function<void()> &work) {
 
 } // namespace
 
-int runPanelOpeningBench(int openings) {
+int runPanelOpeningBench(int openings, int filesPerRefresh) {
     const ServerSuite &suite = ServerSuite::current();
     const QString section = QStringLiteral("panel");
     ScriptedDialogs dialogs;
@@ -57,8 +56,6 @@ int runPanelOpeningBench(int openings) {
         note(QStringLiteral("no panel content installed; measured the bare panel only"));
     }
 
-    FileOpenCounter opens(suite.configurationFolder());
-
     const double f0 = nowUs();
     panel->setHasActivePanel(true);
     row(section, QStringLiteral("first opening (window made), toggle to refreshed"),
@@ -68,12 +65,10 @@ int runPanelOpeningBench(int openings) {
     for (int i = 0; i < openings; ++i) {
         panel->setHasActivePanel(false);
         spinFor(260); // past the fade and the order-out, so every opening starts hidden
-        opens.takeOpens();
         const double t0 = nowUs();
         panel->setHasActivePanel(true);
         openUs.append(nowUs() - t0);
     }
-    const int opensPerOpening = opens.takeOpens();
     row(section, QStringLiteral("opening, toggle to fully refreshed (median)"), median(openUs) / 1000.0,
         QStringLiteral("ms"), QStringLiteral("< 10"));
     row(section, QStringLiteral("opening, worst of %1").arg(openings), maximum(openUs) / 1000.0,
@@ -81,14 +76,9 @@ int runPanelOpeningBench(int openings) {
     spinFor(300); // let the opening animation and the status probe settle
 
     if (content) {
-        opens.takeOpens();
-        content->refresh();
-        const int filesPerRefresh = opens.takeOpens();
         const double refreshUs = medianUs(200, [&] { content->refresh(); });
         row(section, QStringLiteral("refresh alone (median)"), refreshUs / 1000.0, QStringLiteral("ms"));
-        row(section, QStringLiteral("file opens per refresh (inotify)"), filesPerRefresh,
-            QStringLiteral("files"));
-        row(section, QStringLiteral("file opens per opening (inotify)"), opensPerOpening,
+        row(section, QStringLiteral("files opened per refresh (strace)"), filesPerRefresh,
             QStringLiteral("files"));
         if (filesPerRefresh > 0)
             row(section, QStringLiteral("refresh cost per file read"),
@@ -122,5 +112,24 @@ int runPanelOpeningBench(int openings) {
     spinFor(260);
     if (dialogs.shown)
         note(QStringLiteral("%1 dialogs came up during the openings").arg(dialogs.shown));
+    return 0;
+}
+
+int runOneRefreshForTrace() {
+    ScriptedDialogs dialogs;
+    MenubarUiFactory factory(dialogs);
+    std::unique_ptr<DropDownPanel> panel = factory.createPanelController(nullptr);
+    auto *controller = dynamic_cast<PanelController *>(panel.get());
+    PanelContent *content = controller ? controller->contentArea()->findChild<PanelContent *>() : nullptr;
+    if (!content)
+        return 1;
+    panel->setHasActivePanel(true);
+    spinFor(300);
+    // The opens of these missing files mark where the refresh starts and ends in the trace.
+    QFile(QStringLiteral("/nonexistent/bench-refresh-begin")).open(QIODevice::ReadOnly);
+    content->refresh();
+    QFile(QStringLiteral("/nonexistent/bench-refresh-end")).open(QIODevice::ReadOnly);
+    panel->setHasActivePanel(false);
+    spinFor(260);
     return 0;
 }

@@ -61,7 +61,16 @@ if wants panel || wants footprint || wants soak; then
     SMS_PORT=$(jq -r .sms_port "$WORK/ready.json")
     SERVER=(--server-root "$WORK/root" --control-port "$CONTROL_PORT")
 
-    wants panel && "$BENCH" "${SERVER[@]}" panel "$OPENINGS"
+    if wants panel; then
+        # How many files one refresh opens, counted exactly by tracing one refresh.
+        strace -f -qq -e trace=open,openat -o "$WORK/refresh.trace" \
+            "$BENCH" "${SERVER[@]}" refresh-trace >/dev/null 2>&1
+        FILES=$(awk -v root="$WORK/root/" '/bench-refresh-begin/ { on = 1; next }
+            /bench-refresh-end/ { on = 0 } on && index($0, root) { n++ } END { print n + 0 }' \
+            "$WORK/refresh.trace")
+        # Offscreen windows cannot be translucent; Qt says so on every opening.
+        "$BENCH" "${SERVER[@]}" panel "$OPENINGS" "$FILES" 2>"$WORK/panel.stderr"
+    fi
     wants footprint && bash "$REPO/bench/footprint.sh" "$BUILD" "$WORK/root" "$CONTROL_PORT" \
         "$SMS_PORT" "$IDLE_SECONDS"
     wants soak && "$BENCH" "${SERVER[@]}" soak "$SOAK_ROUNDS"
