@@ -80,20 +80,28 @@ measure() {
     icon=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
     eval "$(xdotool getwindowgeometry --shell "$icon")"
     x=$((X + WIDTH / 2)) y=$((Y + HEIGHT / 2))
+    local rss_first anon_first
     for i in $(seq 10); do
         xdotool mousemove "$x" "$y" click 1
         sleep 0.7
         [ "$(visible_windows "$pid")" -ge 2 ] && opened=$((opened + 1))
         xdotool mousemove "$x" "$y" click 1
         sleep 0.7
+        if [ "$i" = 1 ]; then
+            rss_first=$(kib /proc/$pid/status VmRSS:)
+            anon_first=$(kib /proc/$pid/smaps_rollup Anonymous:)
+        fi
     done
     sleep 1
     local rss1 anon1
     rss1=$(kib /proc/$pid/status VmRSS:)
     anon1=$(kib /proc/$pid/smaps_rollup Anonymous:)
     row "$name" "panel openings seen (of 10 clicks)" "$opened" count
-    row "$name" "RSS after ten clicks" "$rss1" KiB
-    row "$name" "private anonymous memory after ten clicks" "$anon1" KiB
+    row "$name" "RSS after the first opening" "$rss_first" KiB
+    row "$name" "RSS after ten openings" "$rss1" KiB
+    row "$name" "private anonymous memory after ten openings" "$anon1" KiB
+    row "$name" "RSS growth, first to tenth opening" "$((rss1 - rss_first))" KiB "no growth"
+    row "$name" "private anonymous growth, first to tenth" "$((anon1 - anon_first))" KiB "no growth"
     echo "$rss0 $anon0 $rss1 $anon1" >"$RUNTIME/$name.mem"
     kill "$pid"; wait "$pid" 2>/dev/null || true
     local kept=() p
@@ -111,6 +119,6 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }'
 row ratio "RSS after start, app / floor" "$(ratio "$a0" "$f0")" x "<= 1.15"
 row ratio "RSS after ten openings, app / floor" "$(ratio "$a1" "$f1")" x "<= 1.15"
 row ratio "private anonymous after start, app / floor" "$(ratio "$aa0" "$fa0")" x
-row app "RSS growth over ten openings" "$((a1 - a0))" KiB "no growth"
+row ratio "private anonymous after ten openings, app / floor" "$(ratio "$aa1" "$fa1")" x
 
 stop_all
