@@ -152,8 +152,9 @@ Options parseCommandLine(const QCoreApplication &app)
     options.prometheus = formatName == QLatin1String("prometheus");
     if (parser.isSet(probeTimeout))
         seconds(probeTimeout, options.probeBound);
-    if (parser.isSet(verbose))
-        QLoggingCategory::setFilterRules(QStringLiteral("nerolan.*.debug=true"));
+    // Our own debug lines (every probe and check) only when asked for.
+    QLoggingCategory::setFilterRules(parser.isSet(verbose) ? QStringLiteral("nerolan.*.debug=true")
+                                                           : QStringLiteral("nerolan.*.debug=false"));
     return options;
 }
 
@@ -201,8 +202,21 @@ int checkOnceForMonitoring(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (std::any_of(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "--check") == 0; }))
+    // The one-shot check, and --help / --version, must work without any display.
+    const auto given = [&](std::initializer_list<const char *> names) {
+        return std::any_of(argv + 1, argv + argc, [&](const char *a) {
+            return std::any_of(names.begin(), names.end(),
+                               [&](const char *n) { return std::strcmp(a, n) == 0; });
+        });
+    };
+    if (given({"--check"}))
         return checkOnceForMonitoring(argc, argv);
+    if (given({"--help", "-h", "--help-all", "-?", "--version", "-v"})) {
+        QCoreApplication app(argc, argv);
+        nameApplication();
+        parseCommandLine(app); // prints and exits
+        return 0;
+    }
 
     preferXWayland();
     SystemLog::install();

@@ -12,6 +12,7 @@ class MonitoringCheckTest : public QObject {
 private Q_SLOTS:
     void reportsEachState_data();
     void reportsEachState();
+    void helpAndVersionNeedNoDisplay();
 };
 
 namespace {
@@ -186,6 +187,24 @@ void MonitoringCheckTest::reportsEachState()
     }
     if (running >= 0)
         QCOMPARE(runningSeen, running);
+}
+
+void MonitoringCheckTest::helpAndVersionNeedNoDisplay()
+{
+    for (const QString &option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(NEROLAN_APP), {option});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().contains(
+            option == QLatin1String("--version") ? "nerolan-menubar 0." : "--server-root"));
+    }
 }
 
 QTEST_GUILESS_MAIN(MonitoringCheckTest)
