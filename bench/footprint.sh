@@ -100,6 +100,7 @@ measure() {
     row "$name" "RSS after the first opening" "$rss_first" KiB
     row "$name" "RSS after ten openings" "$rss1" KiB
     row "$name" "private anonymous memory after ten openings" "$anon1" KiB
+    row "$name" "  of the RSS: file-backed (libraries, fonts)" "$(kib /proc/$pid/status RssFile:)" KiB
     row "$name" "RSS growth, first to tenth opening" "$((rss1 - rss_first))" KiB "no growth"
     row "$name" "private anonymous growth, first to tenth" "$((anon1 - anon_first))" KiB "no growth"
     echo "$rss0 $anon0 $rss1 $anon1" >"$RUNTIME/$name.mem"
