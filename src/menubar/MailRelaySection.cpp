@@ -39,8 +39,11 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent)
 
     SMTPAuth = withReferenceName(new QCheckBox(tr("TLS"), this), QStringLiteral("SMTPAuth"));
     SMTPAuth2 = withReferenceName(new QCheckBox(tr("STARTTLS"), this), QStringLiteral("SMTPAuth2"));
-    layout.form->addRow(SMTPAuth);
-    layout.form->addRow(SMTPAuth2);
+    auto *security = new QHBoxLayout;
+    security->addWidget(SMTPAuth);
+    security->addWidget(SMTPAuth2);
+    security->addStretch(1);
+    layout.form->addRow(tr("Security"), security);
 
     buttonTestSMTP =
         withReferenceName(new QPushButton(tr("Test mail"), this), QStringLiteral("buttonTestSMTP"));

@@ -10,14 +10,13 @@ QString howTheRunEnded(const CommandResult &result, std::chrono::milliseconds bo
     if (!result.started)
         return QStringLiteral("the shell to run the alerting tool could not be started.");
     if (result.timedOut)
-        return QStringLiteral("the alerting tool did not finish within %1 seconds and was "
-                              "stopped.")
-            .arg(std::chrono::duration_cast<std::chrono::seconds>(bound).count());
+        return QStringLiteral("the alerting tool did not finish in time (%1 s) and was stopped.")
+            .arg(QString::number(std::chrono::duration<double>(bound).count()));
     if (result.exitStatus != QProcess::NormalExit)
         return QStringLiteral("the alerting tool ended abnormally.");
     QString ending = QStringLiteral("the alerting tool exited with status %1").arg(result.exitCode);
-    // The shell's own statuses for a command it could not run; its complaint went to the
-    // diagnostic output, not to what we collect.
+    // The shell's own statuses for a command it could not run. Its complaint went to the
+    // standard error it inherited from us, which is not collected, so say what they mean.
     if (result.exitCode == 127)
         ending += QStringLiteral(" (the shell did not find it)");
     else if (result.exitCode == 126)
