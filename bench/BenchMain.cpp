@@ -1,6 +1,8 @@
 // nerolan-bench: the benchmarks of bench/run.sh, one command each, run in the order given:
 //   check 30,1000,5000   process check vs bare ps and pgrep (fills its PID namespace)
 //   fill 5000            only fill the process table (for stall without check)
+//   instructions 1000    callgrind counts of one check and of ps (fills the namespace)
+//   one-check            one warm-up and one measured check (run under callgrind)
 //   stall                event-loop stall during a check and a probe to a silent server
 //   panel 30 [N]         panel opening, 30 times; N = files opened per refresh, if known
 //                        (needs a widgets platform, offscreen is fine)
@@ -8,6 +10,7 @@
 //   soak 2000            checks and probes against the stand-in, RSS and fds sampled
 // Options before the commands: --server-root DIR, --control-port N.
 #include "BenchFigures.h"
+#include "CallgrindCheckBench.h"
 #include "IdleProcesses.h"
 #include "PanelOpeningBench.h"
 #include "ProcessCheckBench.h"
@@ -50,6 +53,12 @@ int main(int argc, char *argv[]) {
                 sizes.append(size.toInt());
             failures += runProcessCheckBench(sizes, idle);
             ++i;
+        } else if (command == QLatin1String("instructions")) {
+            failures += runCallgrindCheckBench(value.toInt(), idle, argv[0]);
+            ++i;
+        } else if (command == QLatin1String("one-check")) {
+            runWarmUpCheck();
+            failures += benchOneCheckForCallgrind() ? 0 : 1;
         } else if (command == QLatin1String("fill")) {
             fillProcessTable(value.toInt(), idle);
             ++i;

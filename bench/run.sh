@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Release benchmarks into build-bench and runs them, printing one table.
 #   bash bench/run.sh                    everything
-#   bash bench/run.sh check panel        only these parts (check stall panel footprint soak)
+#   bash bench/run.sh check panel        only these parts
+#                                        (check instructions stall panel footprint soak)
 # Environment: SOAK_ROUNDS (default 2000), IDLE_SECONDS (default 20), OPENINGS (default 30),
-# SIZES (default 30,1000,5000), BUILD (default <repo>/build-bench).
+# SIZES (default 30,1000,5000), INSTRUCTIONS_SIZE (default 1000), BUILD (default
+# <repo>/build-bench).
 set -euo pipefail
 
 REPO=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,8 +14,9 @@ SOAK_ROUNDS=${SOAK_ROUNDS:-2000}
 IDLE_SECONDS=${IDLE_SECONDS:-20}
 OPENINGS=${OPENINGS:-30}
 SIZES=${SIZES:-30,1000,5000}
+INSTRUCTIONS_SIZE=${INSTRUCTIONS_SIZE:-1000}
 PARTS=("$@")
-[ ${#PARTS[@]} -eq 0 ] && PARTS=(check stall panel footprint soak)
+[ ${#PARTS[@]} -eq 0 ] && PARTS=(check instructions stall panel footprint soak)
 wants() { local p; for p in "${PARTS[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 
 cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
@@ -49,6 +52,12 @@ if wants stall; then
 fi
 if [ ${#CHECK_ARGS[@]} -gt 0 ]; then
     unshare --pid --fork --mount-proc "$BENCH" "${CHECK_ARGS[@]}"
+fi
+
+# Instruction counts are not disturbed by other load; valgrind makes them slow, so they are
+# taken at one size only, in a namespace of their own.
+if wants instructions; then
+    unshare --pid --fork --mount-proc "$BENCH" instructions "$INSTRUCTIONS_SIZE"
 fi
 
 if wants panel || wants footprint || wants soak; then
