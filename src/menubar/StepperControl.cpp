@@ -14,8 +14,9 @@ QToolButton *makeArrow(Qt::ArrowType arrow, const QString &name, QWidget *parent
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAccessibleName(name);
     button->setObjectName(name);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    button->setFixedWidth(16);
+    // Two stacked arrows together as high as the text field beside them.
+    button->setFixedSize(16, 12);
+    button->setIconSize(QSize(8, 6));
     return button;
 }
 } // namespace
@@ -34,7 +35,7 @@ StepperControl::StepperControl(QWidget *parent)
     m_up->installEventFilter(this);
     m_down->installEventFilter(this);
     setFocusProxy(m_up);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 bool StepperControl::eventFilter(QObject *watched, QEvent *event) {
