@@ -61,6 +61,9 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
     row(section, QStringLiteral("first opening (window made), toggle to refreshed"),
         (nowUs() - f0) / 1000.0, QStringLiteral("ms"));
 
+    // Memory after the first opening, against after the last: whatever the first opening
+    // allocates once (window, backing store, font caches) is in both.
+    const double anonymousAfterFirst = anonymousKiB();
     QVector<double> openUs;
     for (int i = 0; i < openings; ++i) {
         panel->setHasActivePanel(false);
@@ -73,6 +76,8 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
         QStringLiteral("ms"), QStringLiteral("< 10"));
     row(section, QStringLiteral("opening, worst of %1").arg(openings), maximum(openUs) / 1000.0,
         QStringLiteral("ms"));
+    row(section, QStringLiteral("private anonymous growth over %1 re-openings").arg(openings),
+        anonymousKiB() - anonymousAfterFirst, QStringLiteral("KiB"), QStringLiteral("no growth"));
     spinFor(300); // let the opening animation and the status probe settle
 
     if (content) {
