@@ -12,10 +12,9 @@ packages=(
   procps util-linux
   # a virtual display with a tray host, to run and look at the app headless
   xvfb trayer xcompmgr xdotool imagemagick x11-utils
+  # the fuzzing harnesses (libFuzzer comes with clang's runtime libraries)
+  clang libclang-rt-14-dev
 )
-if [ "${NEROLAN_SANITIZERS:-0}" = 1 ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,52 @@
+// crash_safe_writer settings <install root>   sets "saveCount" to 1, 2, 3, ... in the main
+//                                              settings file, through the settings store
+// crash_safe_writer mail <file>               saves the mail relay file with the password
+//                                              "pw1", "pw2", ... through its file type
+// Saves in a loop until it is killed, and prints each number once its save has returned
+// success. The crash test kills it at random moments and checks what the file holds.
+#include "MailRelaySettings.h"
+#include "ServerSuite.h"
+#include "loadSaveSettings.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool saveSettings(long long n) {
+    return static_cast<bool>(
+        loadSaveSettings::changeSettings(QStringLiteral("saveCount"), QString::number(n)));
+}
+
+bool saveMail(const QString &path, long long n) {
+    MailRelaySettings settings;
+    settings.server = QStringLiteral("relay.example.net");
+    settings.port = QStringLiteral("587");
+    settings.mailFrom = QStringLiteral("plant@example.net");
+    settings.authIndex = 1;
+    settings.user = QStringLiteral("plant");
+    settings.password = QStringLiteral("pw%1").arg(n);
+    settings.starttls = true;
+    return static_cast<bool>(settings.save(path));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3)
+        return 2;
+    const bool settingsMode = std::strcmp(argv[1], "settings") == 0;
+    if (!settingsMode && std::strcmp(argv[1], "mail") != 0)
+        return 2;
+    const QString target = QString::fromLocal8Bit(argv[2]);
+    if (settingsMode)
+        ServerSuite::current().setInstallRoot(target);
+    for (long long n = 1;; ++n) {
+        if (!(settingsMode ? saveSettings(n) : saveMail(target, n)))
+            return 1;
+        std::printf("%lld\n", n);
+        std::fflush(stdout);
+    }
+}
