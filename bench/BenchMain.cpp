@@ -66,7 +66,8 @@ int main(int argc, char *argv[]) {
             failures += runStallBench(5);
         } else if (command == QLatin1String("panel")) {
             const int filesPerRefresh = args.value(i + 2).toInt();
-            failures += runPanelOpeningBench(value.toInt() > 0 ? value.toInt() : 30, filesPerRefresh);
+            failures +=
+                runPanelOpeningBench(value.toInt() > 0 ? value.toInt() : 30, filesPerRefresh);
             i += filesPerRefresh > 0 ? 2 : 1;
         } else if (command == QLatin1String("refresh-trace")) {
             failures += runOneRefreshForTrace();

@@ -62,8 +62,8 @@ int runCallgrindCheckBench(int size, IdleProcesses &idle, const char *self) {
     spawnQuietly(ps);
     // One warm-up check runs before the measured one (first QProcess, first pipe).
     spawnQuietly({"/usr/bin/valgrind", "-q", "--tool=callgrind", "--collect-atstart=no",
-                  "--toggle-collect=benchOneCheckForCallgrind",
-                  "--callgrind-out-file=" + checkOut, self, "one-check"});
+                  "--toggle-collect=benchOneCheckForCallgrind", "--callgrind-out-file=" + checkOut,
+                  self, "one-check"});
 
     const double psInstructions = instructionsIn(QFile::decodeName(psOut));
     const double checkInstructions = instructionsIn(QFile::decodeName(checkOut));

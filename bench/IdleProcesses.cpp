@@ -50,7 +50,8 @@ void IdleProcesses::stopAll() {
 
 int IdleProcesses::visibleProcessCount() {
     int count = 0;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         bool numeric = false;
         entry.toInt(&numeric);

@@ -48,10 +48,11 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
 
     const double c0 = nowUs();
     std::unique_ptr<DropDownPanel> panel = factory.createPanelController(nullptr);
-    row(section, QStringLiteral("panel controller + content created (once)"), (nowUs() - c0) / 1000.0,
-        QStringLiteral("ms"));
+    row(section, QStringLiteral("panel controller + content created (once)"),
+        (nowUs() - c0) / 1000.0, QStringLiteral("ms"));
     auto *controller = dynamic_cast<PanelController *>(panel.get());
-    PanelContent *content = controller ? controller->contentArea()->findChild<PanelContent *>() : nullptr;
+    PanelContent *content =
+        controller ? controller->contentArea()->findChild<PanelContent *>() : nullptr;
     if (!content) {
         note(QStringLiteral("no panel content installed; measured the bare panel only"));
     }
@@ -72,8 +73,8 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
         panel->setHasActivePanel(true);
         openUs.append(nowUs() - t0);
     }
-    row(section, QStringLiteral("opening, toggle to fully refreshed (median)"), median(openUs) / 1000.0,
-        QStringLiteral("ms"), QStringLiteral("< 10"));
+    row(section, QStringLiteral("opening, toggle to fully refreshed (median)"),
+        median(openUs) / 1000.0, QStringLiteral("ms"), QStringLiteral("< 10"));
     row(section, QStringLiteral("opening, worst of %1").arg(openings), maximum(openUs) / 1000.0,
         QStringLiteral("ms"));
     row(section, QStringLiteral("private anonymous growth over %1 re-openings").arg(openings),
@@ -82,12 +83,13 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
 
     if (content) {
         const double refreshUs = medianUs(200, [&] { content->refresh(); });
-        row(section, QStringLiteral("refresh alone (median)"), refreshUs / 1000.0, QStringLiteral("ms"));
+        row(section, QStringLiteral("refresh alone (median)"), refreshUs / 1000.0,
+            QStringLiteral("ms"));
         row(section, QStringLiteral("files opened per refresh (strace)"), filesPerRefresh,
             QStringLiteral("files"));
         if (filesPerRefresh > 0)
-            row(section, QStringLiteral("refresh cost per file read"),
-                refreshUs / filesPerRefresh, QStringLiteral("us"));
+            row(section, QStringLiteral("refresh cost per file read"), refreshUs / filesPerRefresh,
+                QStringLiteral("us"));
 
         // Where a refresh goes: the main settings getters re-read their file each time.
         row(section, QStringLiteral("  loadSaveSettings::httpPort() (one getter)"),
@@ -101,8 +103,8 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
     }
 
     // The floor of one file read: open, read whole, close.
-    const QStringList files{suite.mainSettingsFile(), suite.serialPortMapFile(), suite.mailRelayFile(),
-                            suite.smsModemFile()};
+    const QStringList files{suite.mainSettingsFile(), suite.serialPortMapFile(),
+                            suite.mailRelayFile(), suite.smsModemFile()};
     const double rawUs = medianUs(500, [&] {
         for (const QString &path : files) {
             QFile f(path);
@@ -125,7 +127,8 @@ int runOneRefreshForTrace() {
     MenubarUiFactory factory(dialogs);
     std::unique_ptr<DropDownPanel> panel = factory.createPanelController(nullptr);
     auto *controller = dynamic_cast<PanelController *>(panel.get());
-    PanelContent *content = controller ? controller->contentArea()->findChild<PanelContent *>() : nullptr;
+    PanelContent *content =
+        controller ? controller->contentArea()->findChild<PanelContent *>() : nullptr;
     if (!content)
         return 1;
     panel->setHasActivePanel(true);

@@ -80,8 +80,7 @@ int runProcessCheckBench(const QList<int> &sizes, IdleProcesses &idle) {
 
         std::array<Variant, 4> variants{{
             {QStringLiteral("bare ps >/dev/null"), barePs, {}, {}},
-            {QStringLiteral("ProcessCheck (the app's check)"),
-             runOneProcessCheck, {}, {}},
+            {QStringLiteral("ProcessCheck (the app's check)"), runOneProcessCheck, {}, {}},
             {QStringLiteral("myTask::getRunning (blocking)"), &myTask::getRunning, {}, {}},
             {QStringLiteral("pgrep -f x6"), pgrepSixTimes, {}, {}},
         }};

@@ -73,7 +73,8 @@ int runSoakBench(int rounds) {
     row(section, QStringLiteral("RSS at start"), rss.first(), QStringLiteral("KiB"));
     row(section, QStringLiteral("RSS at end"), rss.last(), QStringLiteral("KiB"));
     row(section, QStringLiteral("RSS slope, second half"),
-        slope(at.mid(half), rss.mid(half)) * 1000.0, QStringLiteral("KiB/1k"), QStringLiteral("~ 0"));
+        slope(at.mid(half), rss.mid(half)) * 1000.0, QStringLiteral("KiB/1k"),
+        QStringLiteral("~ 0"));
     row(section, QStringLiteral("open fds at start"), fds.first(), QStringLiteral("fds"));
     row(section, QStringLiteral("open fds at end"), fds.last(), QStringLiteral("fds"));
     row(section, QStringLiteral("fd slope, whole run"), slope(at, fds) * 1000.0,

@@ -52,12 +52,12 @@ int runStallBench(int checks) {
         stalls.append(probe.longestStallMs());
         ownStalls.append(probe.longestOwnStallMs());
     }
-    row(section, QStringLiteral("ProcessCheck, longest lateness (median of runs)"),
-        median(stalls), QStringLiteral("ms"));
+    row(section, QStringLiteral("ProcessCheck, longest lateness (median of runs)"), median(stalls),
+        QStringLiteral("ms"));
     row(section, QStringLiteral("ProcessCheck, longest own stall (median of runs)"),
         median(ownStalls), QStringLiteral("ms"), QStringLiteral("< 16"));
-    row(section, QStringLiteral("ProcessCheck, longest own stall (worst run)"),
-        maximum(ownStalls), QStringLiteral("ms"), QStringLiteral("< 16"));
+    row(section, QStringLiteral("ProcessCheck, longest own stall (worst run)"), maximum(ownStalls),
+        QStringLiteral("ms"), QStringLiteral("< 16"));
 
     // For contrast: the blocking check freezes the loop for its whole length. The app does
     // not run it on the event loop; only the one-shot --check (no event loop) blocks.
@@ -94,7 +94,8 @@ int runStallBench(int checks) {
         probeStalls.append(probe.longestStallMs());
         probeOwnStalls.append(probe.longestOwnStallMs());
         if (client.hasOpenExchange())
-            note(QStringLiteral("the probe against the silent server was still open after its time-out"));
+            note(QStringLiteral(
+                "the probe against the silent server was still open after its time-out"));
     }
     stack::setRequestTimeout(savedTimeout);
     ServerSuite::current().setControlPort(savedPort);
