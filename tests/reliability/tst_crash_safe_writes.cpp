@@ -89,8 +89,8 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const bool settingsMode = mode == QLatin1String("settings");
-    const QString folder = settingsMode ? root.filePath(QStringLiteral("Contents/nerolan/conf"))
-                                        : root.path();
+    const QString folder =
+        settingsMode ? root.filePath(QStringLiteral("Contents/nerolan/conf")) : root.path();
     QVERIFY(QDir().mkpath(folder));
     const QString file =
         folder + (settingsMode ? QStringLiteral("/nerolan.conf") : QStringLiteral("/msmtp.conf"));
@@ -138,8 +138,8 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
         // The only other file there may be is the one a kill can strand between the two steps
         // of Qt's commit (link the finished temporary file under a name, rename it over the
         // file): then it is a whole save, as private as the file, never a part of one.
-        const QStringList others = QDir(folder).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList others = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot);
         for (const QString &name : others) {
             if (name == QFileInfo(file).fileName() || strandedNames.contains(name))
                 continue;
@@ -147,9 +147,8 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
             QVERIFY2(leftoverName.match(name).hasMatch(), qPrintable(name));
             const QByteArray leftover = readAll(path);
             QVERIFY2(leftover == reportedContent || leftover == nextContent,
-                     qPrintable(QStringLiteral("kill %1: %2 holds a part of a save")
-                                    .arg(kill)
-                                    .arg(name)));
+                     qPrintable(
+                         QStringLiteral("kill %1: %2 holds a part of a save").arg(kill).arg(name)));
             if (!settingsMode)
                 QCOMPARE(modeOf(path), 0600);
             strandedNames << name;

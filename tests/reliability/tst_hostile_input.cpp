@@ -148,7 +148,8 @@ void HostileInputTest::phoneNumberWithEveryAsciiCharacterStaysIntact() {
     QCOMPARE(object.value(QStringLiteral("t")).toInt(), 50);
     // 7-bit only, and the control characters escaped rather than raw on the wire.
     for (const char byte : *request)
-        QVERIFY(static_cast<unsigned char>(byte) >= 0x20 && static_cast<unsigned char>(byte) < 0x80);
+        QVERIFY(static_cast<unsigned char>(byte) >= 0x20 &&
+                static_cast<unsigned char>(byte) < 0x80);
 }
 
 void HostileInputTest::secretsNeverReachTheLog() {
@@ -183,9 +184,8 @@ void HostileInputTest::secretsNeverReachTheLog() {
     // The test mail logs its command line: it names the files, never what is in them.
     QVERIFY(runCommand(testMailCommand(QStringLiteral("ops@example.com")), 30s).succeeded());
 
-    const QStringList shownOrLogged = loggedLines() + QStringList{mailRefusal.error,
-                                                                  smsRefusal.error,
-                                                                  missingFolder.error};
+    const QStringList shownOrLogged =
+        loggedLines() + QStringList{mailRefusal.error, smsRefusal.error, missingFolder.error};
     QVERIFY(loggedLines().size() >= 1);
     for (const QString &line : shownOrLogged) {
         QVERIFY2(!line.contains(mailPassword), qPrintable(line));

@@ -23,10 +23,9 @@ public:
 };
 
 int openDescriptors() {
-    return static_cast<int>(
-        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System |
-                                                         QDir::NoDotAndDotDot)
-            .size());
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd"))
+                                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                .size());
 }
 
 // Lets sockets that were handed to deleteLater() go before descriptors are counted.
@@ -74,7 +73,6 @@ private Q_SLOTS:
     void thousandExchangesLeaveNoDescriptor();
     void testSmsIsDeliveredOnlyWhenTaken_data();
     void testSmsIsDeliveredOnlyWhenTaken();
-
 };
 
 void ServerFaultMatrixTest::init() {
@@ -102,8 +100,8 @@ void ServerFaultMatrixTest::probeAndSwitchFollowTheRules_data() {
     QTest::newRow("resets") << QStringList{mode, QStringLiteral("reset")} << 5000 << false;
     QTest::newRow("closes without a reply")
         << QStringList{mode, QStringLiteral("hangup")} << 5000 << false;
-    QTest::newRow("closes half-way") << QStringList{mode, QStringLiteral("half-close")} << 5000
-                                     << false;
+    QTest::newRow("closes half-way")
+        << QStringList{mode, QStringLiteral("half-close")} << 5000 << false;
     // Any reply, whatever it holds, shows the server is up: that is the rule the monitor uses.
     QTest::newRow("1 MiB of garbage")
         << QStringList{mode, QStringLiteral("garbage"), QStringLiteral("--garbage-bytes"),
@@ -142,8 +140,9 @@ void ServerFaultMatrixTest::probeAndSwitchFollowTheRules() {
     if (sinceSend.elapsed() > 200)
         QVERIFY(ticks > 0);
     if (listens)
-        QTRY_COMPARE(standin.recordsWhere(QStringLiteral("control"), QStringLiteral("kind"),
-                                          QStringLiteral("probe"))
+        QTRY_COMPARE(standin
+                         .recordsWhere(QStringLiteral("control"), QStringLiteral("kind"),
+                                       QStringLiteral("probe"))
                          .size(),
                      1);
 
@@ -153,8 +152,9 @@ void ServerFaultMatrixTest::probeAndSwitchFollowTheRules() {
     QTRY_VERIFY_WITH_TIMEOUT(!client.hasOpenExchange(), timeoutMs + 10000);
     QVERIFY(stack::isStackOnline());
     if (listens)
-        QTRY_COMPARE(standin.recordsWhere(QStringLiteral("control"), QStringLiteral("switch"),
-                                          QStringLiteral("logA"))
+        QTRY_COMPARE(standin
+                         .recordsWhere(QStringLiteral("control"), QStringLiteral("switch"),
+                                       QStringLiteral("logA"))
                          .size(),
                      1);
 
