@@ -19,6 +19,9 @@ PARTS=("$@")
 [ ${#PARTS[@]} -eq 0 ] && PARTS=(check instructions stall panel footprint soak)
 wants() { local p; for p in "${PARTS[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 
+# Everything the project needs, plus the measuring tools: callgrind counts instructions,
+# strace counts the files a panel refresh opens.
+bash "$REPO/scripts/setup-debian.sh" valgrind strace
 cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" -j2 --target nerolan-bench bench-minimal-tray nerolan-menubar nerolan-standin >/dev/null
 

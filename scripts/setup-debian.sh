@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing nerolan-menubar needs on Debian 12, as root.
 # Packages already present are left alone, so a second run is quick and needs no network.
+# Further package names given as arguments are installed too (the benchmarks add theirs).
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,7 @@ packages=(
   xvfb trayer xcompmgr xdotool imagemagick x11-utils
   # the fuzzing harnesses (libFuzzer comes with clang's runtime libraries)
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()

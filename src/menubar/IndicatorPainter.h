@@ -11,8 +11,6 @@
 // square cell instead; there the circle fills the cell and the label goes into the tooltip.
 namespace IndicatorPainter {
 
-inline constexpr double kWideItemLength = 64.0;
-
 QString label(bool healthy);
 
 // True when a cell of this size can hold the circle and the label side by side.
