@@ -1,8 +1,15 @@
 #include "AtomicFile.h"
 
+#include "TemporarySibling.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AtomicFile {
 namespace {
@@ -40,38 +47,59 @@ QString couldNotSave(const QString &path, const QString &reason) {
     return QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The file a write replaces: a symbolic link (or a chain of them) is followed to its target,
+// so the link stays and the file it points to gets the new content, as for a write in place.
+QString resolvedTarget(const QString &path) {
+    QString current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return current; // a loop: the rename reports it
+}
+
+// The permission bits the new content gets, or nothing for the default of a new file.
+std::optional<mode_t> modeFor(const QString &target, Access access, QString *error) {
+    if (access == Access::OwnerOnly)
+        return S_IRUSR | S_IWUSR;
+    struct stat status {};
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0) {
+        if (errno != ENOENT)
+            *error = qt_error_string(errno);
+        return std::nullopt;
+    }
+    return status.st_mode & 07777;
+}
+
 enum class Attempt { Written, Failed, FileChanged };
 
 // One write through a temporary file. With `expected` set, the file must still hold what the
 // new content was made from right before it is replaced.
 Attempt writeOnce(const QString &path, const QByteArray &content, Access access,
                   const FileState *expected, QString *error) {
-    QSaveFile file(path);
-    // Falling back to writing over the file in place would hand the server a half-written
-    // file whenever the write fails part-way.
-    file.setDirectWriteFallback(false);
-    // Unbuffered: with a buffer, a full disk only shows in the flush inside commit(), and
-    // Qt 6.4's commit() can then report success over an empty file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const QString target = resolvedTarget(path);
+    const QByteArray encodedTarget = QFile::encodeName(target);
+    // A file the operator made read-only stays as it is, although the folder would allow
+    // replacing it.
+    if (::access(encodedTarget.constData(), F_OK) == 0 &&
+        ::faccessat(AT_FDCWD, encodedTarget.constData(), W_OK, AT_EACCESS) != 0) {
+        *error = QStringLiteral("the file is not writable (%1)").arg(qt_error_string(errno));
+        return Attempt::Failed;
+    }
+    const std::optional<mode_t> mode = modeFor(target, access, error);
+    if (!error->isEmpty())
+        return Attempt::Failed;
+
+    TemporarySibling::removeStranded(target);
+    TemporarySibling file(target);
+    if (!file.create(mode) || !file.write(content)) {
         *error = file.errorString();
         return Attempt::Failed;
     }
-    // Set before any byte is written, so a secret never sits in a file others can read.
-    if (access == Access::OwnerOnly &&
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = file.errorString();
-        return Attempt::Failed; // the temporary file is removed with `file`
-    }
-    if (file.write(content) != content.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return Attempt::Failed;
-    }
-    if (expected && !stateOf(path).sameContentAs(*expected)) {
-        file.cancelWriting();
-        return Attempt::FileChanged;
-    }
+    if (expected && !stateOf(path).sameContentAs(*expected))
+        return Attempt::FileChanged; // `file` removes the temporary file
     if (!file.commit()) {
         *error = file.errorString();
         return Attempt::Failed;

@@ -73,6 +73,16 @@ bool fillDisk(const QString &path) {
     return true;
 }
 
+// The id of a process that has ended: one we started and waited for.
+qint64 endedProcessId() {
+    QProcess process;
+    process.start(QStringLiteral("true"), {});
+    if (!process.waitForStarted(10000))
+        return 0;
+    const qint64 pid = process.processId(); // reset once the end is seen
+    return process.waitForFinished(10000) ? pid : 0;
+}
+
 } // namespace
 
 class AtomicFileTest : public QObject {
@@ -89,6 +99,7 @@ private Q_SLOTS:
     void fullDiskFailsAndLeavesOldFile();
     void rewriteRedoesChangeOnTheServersEdit();
     void rewriteGivesUpWhenFileNeverSettles();
+    void removesOnlyCopiesStrandedByKilledWriters();
 };
 
 void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions_data() {
@@ -323,6 +334,50 @@ void AtomicFileTest::rewriteGivesUpWhenFileNeverSettles() {
     QVERIFY(!result.ok);
     QVERIFY(calls > 1);
     QCOMPARE(readFile(path), "server " + QByteArray::number(calls) + "\n"); // never overwritten
+}
+
+void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
+    // A writer killed between writing its temporary file and renaming it leaves that file.
+    // The next save removes it, but only when its writer is gone: a live process may be in the
+    // middle of its own save, and names that merely look alike belong to someone else.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("nerolan.conf"));
+    QVERIFY(writeFile(path, "old\n"));
+    QProcess sleeper; // a live writer
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(sleeper.waitForStarted(10000));
+    // `processId()` is gone once the process ends, so take it first; stopped at the end.
+    const qint64 livePid = sleeper.processId();
+    const qint64 deadPid = endedProcessId();
+    QVERIFY(deadPid > 0);
+
+    const QString deadWriters = QStringLiteral(".nerolan.conf.saving-%1").arg(deadPid);
+    const QStringList kept{
+        QStringLiteral(".nerolan.conf.saving-%1").arg(livePid), // save under way elsewhere
+        QStringLiteral(".other.conf.saving-%1").arg(deadPid),   // another file's
+        QStringLiteral("nerolan.conf.backup"),                  // the operator's copy
+        QStringLiteral("nerolan.conf.AbCdEf"),
+        QStringLiteral(".nerolan.conf.saving-"),
+        QStringLiteral(".nerolan.conf.saving-0%1").arg(deadPid),
+        QStringLiteral(".nerolan.conf.saving-%1x").arg(deadPid),
+        QStringLiteral(".nerolan.conf.saving-99999999999999999999"),
+    };
+    for (const QString &name : kept + QStringList{deadWriters})
+        QVERIFY(writeFile(dir.filePath(name), "a whole earlier save\n"));
+
+    const WriteResult result =
+        AtomicFile::writeWhole(path, "new\n", AtomicFile::Access::KeepExisting);
+
+    sleeper.kill();
+    sleeper.waitForFinished(10000);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(readFile(path), QByteArray("new\n"));
+    QStringList expected = kept + QStringList{QStringLiteral("nerolan.conf")};
+    QStringList actual = entriesOf(dir.path());
+    expected.sort();
+    actual.sort();
+    QCOMPARE(actual, expected);
 }
 
 QTEST_GUILESS_MAIN(AtomicFileTest)

@@ -69,8 +69,9 @@ long long lastReported(const QByteArray &output) {
 // Kills a writer that saves through the real configuration code at random moments. After
 // every kill the file must hold exactly the content of the last save reported as done, or of
 // the save after it (killed between its commit and its report), never a part of one, and a
-// secret file must still be readable by its owner only. A temporary file is never left with a
-// part of a save in it.
+// secret file must still be readable by its owner only. A kill can strand the killed writer's
+// temporary file; it is never readable by more than the file is, and the next save removes
+// it, so when the kills are over and one more save has run, nothing but the file is left.
 class CrashSafeWritesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -108,7 +109,7 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
     int killsAfterASave = 0;
     QStringList strandedNames;
     const QRegularExpression leftoverName(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+        QStringLiteral("^\\.%1\\.saving-[1-9][0-9]*$")
             .arg(QRegularExpression::escape(QFileInfo(file).fileName())));
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess writer;
@@ -135,9 +136,8 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
                                 .arg(reported)));
         if (!settingsMode)
             QCOMPARE(modeOf(file), 0600);
-        // The only other file there may be is the one a kill can strand between the two steps
-        // of Qt's commit (link the finished temporary file under a name, rename it over the
-        // file): then it is a whole save, as private as the file, never a part of one.
+        // The only other file there may be is the temporary file of the killed writer: any
+        // part of a save, but never readable by more than the file is.
         const QStringList others = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                           QDir::System | QDir::NoDotAndDotDot);
         for (const QString &name : others) {
@@ -145,10 +145,6 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
                 continue;
             const QString path = folder + u'/' + name;
             QVERIFY2(leftoverName.match(name).hasMatch(), qPrintable(name));
-            const QByteArray leftover = readAll(path);
-            QVERIFY2(leftover == reportedContent || leftover == nextContent,
-                     qPrintable(
-                         QStringLiteral("kill %1: %2 holds a part of a save").arg(kill).arg(name)));
             if (!settingsMode)
                 QCOMPARE(modeOf(path), 0600);
             strandedNames << name;
@@ -157,11 +153,22 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
             ++killsAfterASave;
         lastContent = now;
     }
-    qInfo("%d kills, %d of them after at least one save had completed; %lld stranded whole "
-          "copies",
+    qInfo("%d kills, %d of them after at least one save had completed; %lld temporary files "
+          "stranded by a kill",
           kKills, killsAfterASave, static_cast<long long>(strandedNames.size()));
     // Without saves under way the test would prove nothing.
     QVERIFY(killsAfterASave > kKills / 2);
+
+    // One save after all the kills clears what they stranded.
+    QProcess lastWriter;
+    lastWriter.start(QStringLiteral(NEROLAN_CRASH_SAFE_WRITER),
+                     {mode, argument, QStringLiteral("1")});
+    QVERIFY(lastWriter.waitForFinished(30000));
+    QCOMPARE(lastWriter.exitCode(), 0);
+    QCOMPARE(readAll(file), expectedContent(mode, 1));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(file).fileName()});
 }
 
 QTEST_GUILESS_MAIN(CrashSafeWritesTest)

@@ -1,0 +1,144 @@
+#include "TemporarySibling.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString prefixFor(const QString &target) {
+    return u'.' + QFileInfo(target).fileName() + QStringLiteral(".saving-");
+}
+
+// The writer's process id from a temporary file's name, or 0 when the name is not one of ours.
+pid_t writerOf(const QString &name, const QString &prefix) {
+    if (!name.startsWith(prefix))
+        return 0;
+    const QStringView digits = QStringView(name).mid(prefix.size());
+    if (digits.isEmpty() || digits.size() > 10 || digits.front() == u'0')
+        return 0;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return 0;
+    bool ok = false;
+    const long long pid = digits.toLongLong(&ok);
+    return ok && pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+bool processIsGone(pid_t pid) {
+    // EPERM: it exists but belongs to someone else, so its save may be under way.
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
+void syncFolderOf(const QString &path) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+TemporarySibling::TemporarySibling(QString target)
+    : m_target(std::move(target))
+    , m_path(nameFor(m_target, ::getpid())) {}
+
+TemporarySibling::~TemporarySibling() {
+    discard();
+}
+
+QString TemporarySibling::nameFor(const QString &target, pid_t pid) {
+    return QFileInfo(target).absolutePath() + u'/' + prefixFor(target) + QString::number(pid);
+}
+
+bool TemporarySibling::fail(const QString &what) {
+    m_error = what.isEmpty() ? qt_error_string(errno) : what;
+    discard();
+    return false;
+}
+
+bool TemporarySibling::create(std::optional<mode_t> mode) {
+    const QByteArray path = QFile::encodeName(m_path);
+    // A file under our own name can only be left from an earlier save of this process that
+    // could not clean up; nothing else writes under it.
+    if (::unlink(path.constData()) != 0 && errno != ENOENT)
+        return fail({});
+    m_fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                  mode ? 0600 : 0666);
+    if (m_fd < 0)
+        return fail({});
+    // Set exactly: the process's umask must not narrow the bits the file is meant to have.
+    if (mode && ::fchmod(m_fd, *mode) != 0)
+        return fail({});
+    return true;
+}
+
+bool TemporarySibling::write(const QByteArray &content) {
+    const char *data = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(m_fd, data, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return fail(written == 0 ? qt_error_string(ENOSPC) : QString());
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool TemporarySibling::commit() {
+    // On disk before the rename: after a power cut the file is the old or the new content,
+    // never an empty one.
+    if (::fsync(m_fd) != 0 && errno != EINVAL)
+        return fail({});
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        return fail({});
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) !=
+        0)
+        return fail({});
+    m_committed = true;
+    syncFolderOf(m_target);
+    return true;
+}
+
+void TemporarySibling::discard() {
+    const int savedErrno = errno;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(QFile::encodeName(m_path).constData());
+    } else if (!m_committed) {
+        ::unlink(QFile::encodeName(m_path).constData()); // closed but not renamed
+    }
+    m_committed = true; // nothing left to clean up
+    errno = savedErrno;
+}
+
+int TemporarySibling::removeStranded(const QString &target) {
+    const QString prefix = prefixFor(target);
+    const QDir folder = QFileInfo(target).absoluteDir();
+    int removed = 0;
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        const pid_t writer = writerOf(name, prefix);
+        if (writer == 0 || writer == ::getpid() || !processIsGone(writer))
+            continue;
+        if (::unlink(QFile::encodeName(folder.filePath(name)).constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}

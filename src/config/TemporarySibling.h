@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+#include <sys/types.h>
+
+// The new content of a file is written next to it under a name of its own,
+// ".<name>.saving-<pid>", and then renamed over the file in one step. The name says which
+// process was writing, so a copy stranded by a writer that was killed before its rename can be
+// told apart from the server's files, from the operator's own copies and from a save that is
+// still under way in another live process, and removed on a later save.
+//
+// Writes of one process happen one at a time (the panel saves from the event loop).
+class TemporarySibling {
+public:
+    // `target` is the file to replace, with any symbolic links already resolved.
+    explicit TemporarySibling(QString target);
+    ~TemporarySibling(); // removes the temporary file unless it was committed
+    TemporarySibling(const TemporarySibling &) = delete;
+    TemporarySibling &operator=(const TemporarySibling &) = delete;
+
+    // Creates the temporary file with `mode` set before any byte is written; without a mode it
+    // gets what a new file gets (0666 less the umask).
+    bool create(std::optional<mode_t> mode);
+    bool write(const QByteArray &content);
+    // Flushes to disk and renames over the target; afterwards the target holds the content.
+    bool commit();
+    void discard();
+
+    QString errorString() const { return m_error; }
+    QString path() const { return m_path; }
+
+    // Removes the temporary files other writers of `target` left behind when they were
+    // killed mid-save: those whose process is gone. Returns how many were removed.
+    static int removeStranded(const QString &target);
+    static QString nameFor(const QString &target, pid_t pid);
+
+private:
+    bool fail(const QString &what);
+
+    QString m_target;
+    QString m_path;
+    int m_fd = -1;
+    bool m_committed = false;
+    QString m_error;
+};
