@@ -59,15 +59,29 @@ void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers)
         m_action();
 }
 
+QIcon StatusItemView::iconFor(bool healthy, bool highlighted) {
+    // Each look is drawn once and then handed out as the same icon. A freshly drawn icon on
+    // every redraw (two highlight changes and a probe answer per panel opening) handed the
+    // tray new pixmaps each time, and what Qt keeps per pixmap painted (its pixmap cache
+    // among others) made the app grow by some kilobytes with every opening.
+    QIcon &icon = m_icons[healthy ? 1 : 0][highlighted ? 1 : 0];
+    if (icon.isNull()) {
+        for (int side : kIconSizes)
+            icon.addPixmap(QPixmap::fromImage(
+                IndicatorPainter::paint(healthy, highlighted, QSize(side, side))));
+    }
+    return icon;
+}
+
 void StatusItemView::drawRect()
 {
-    const bool healthy = myTask::getProcessesOK();
-    QIcon icon;
-    for (int side : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(
-            IndicatorPainter::paint(healthy, m_highlighted, QSize(side, side))));
-    m_icon = icon;
-    m_statusItem->setIcon(m_icon);
-    m_statusItem->setToolTip(currentToolTip());
+    const QIcon icon = iconFor(myTask::getProcessesOK(), m_highlighted);
+    if (icon.cacheKey() != m_icon.cacheKey()) {
+        m_icon = icon;
+        m_statusItem->setIcon(m_icon);
+    }
+    const QString toolTip = currentToolTip();
+    if (toolTip != m_statusItem->toolTip())
+        m_statusItem->setToolTip(toolTip);
     ++m_drawCount;
 }

@@ -45,10 +45,13 @@ public:
 
 private:
     void drawRect();
+    QIcon iconFor(bool healthy, bool highlighted);
 
     QSystemTrayIcon *m_statusItem;
     bool m_highlighted = false;
     std::function<void()> m_action;
     QIcon m_icon;
+    // The indicator's four looks, [healthy][highlighted], each drawn on first use.
+    QIcon m_icons[2][2];
     int m_drawCount = 0;
 };

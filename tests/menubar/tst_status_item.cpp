@@ -3,6 +3,7 @@
 #include "IndicatorPainter.h"
 #include "MenubarController.h"
 #include "StatusItemView.h"
+#include "myTask.h"
 
 #include <QSystemTrayIcon>
 #include <QtTest>
@@ -13,6 +14,7 @@ private Q_SLOTS:
     void paintsStateColourAndLabel_data();
     void paintsStateColourAndLabel();
     void highlightRedrawsOnlyOnChange();
+    void eachLookKeepsOneIconAcrossRedraws();
     void clickRunsActionWithItsModifiers();
 };
 
@@ -91,6 +93,42 @@ void StatusItemTest::highlightRedrawsOnlyOnChange()
     view->setNeedsLayoutAndDisplay();
     QCOMPARE(view->drawCount(), before + 2);
     QCOMPARE(view->currentToolTip(), QStringLiteral("Nerol"));
+}
+
+// Qt keeps things per pixmap the tray has painted (its pixmap cache among them): an icon drawn
+// afresh on every redraw made the app grow with each opening of the panel (highlight on, probe
+// answer, highlight off). The same look must hand out the same icon.
+void StatusItemTest::eachLookKeepsOneIconAcrossRedraws() {
+    myTask::resetForTests();
+    MenubarController controller;
+    StatusItemView *view = controller.statusItemView();
+    const qint64 plain = view->currentIcon().cacheKey();
+    controller.setHasActiveIcon(true);
+    const qint64 pressed = view->currentIcon().cacheKey();
+    QVERIFY(pressed != plain);
+
+    for (int opening = 0; opening < 3; ++opening) {
+        controller.setHasActiveIcon(true);
+        view->setNeedsLayoutAndDisplay();
+        QCOMPARE(view->currentIcon().cacheKey(), pressed);
+        controller.setHasActiveIcon(false);
+        QCOMPARE(view->currentIcon().cacheKey(), plain);
+        QCOMPARE(controller.statusItem()->icon().cacheKey(), plain);
+    }
+
+    // A change of the server's state still shows: two checks in a row without any server
+    // process make it an error.
+    myTask::decide(QByteArray());
+    myTask::decide(QByteArray());
+    view->setNeedsLayoutAndDisplay();
+    const QImage failing = view->currentIcon().pixmap(22, 22).toImage();
+    QVERIFY(view->currentIcon().cacheKey() != plain);
+    QCOMPARE(failing.pixelColor(11, 11), QColor(255, 0, 0));
+    QVERIFY(controller.statusItem()->toolTip().startsWith(QStringLiteral("Error")));
+    myTask::resetForTests();
+    view->setNeedsLayoutAndDisplay();
+    QCOMPARE(view->currentIcon().cacheKey(), plain);
+    QCOMPARE(controller.statusItem()->toolTip(), QStringLiteral("Nerol"));
 }
 
 void StatusItemTest::clickRunsActionWithItsModifiers()
