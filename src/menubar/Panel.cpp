@@ -21,6 +21,12 @@ Panel::Panel(bool positionedByUs)
     resize(int(PanelGeometry::kPanelWidth), int(PanelGeometry::kPanelHeight));
 }
 
+void Panel::releaseNativeWindow() {
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created))
+        return;
+    destroy(true, true);
+}
+
 bool Panel::event(QEvent *event) {
     if (event->type() == QEvent::WindowDeactivate)
         Q_EMIT resignedKey();

@@ -17,6 +17,10 @@ public:
 
     BackgroundView *backgroundView() const { return m_backgroundView; }
 
+    // Destroys the native window with its backing store while the panel is hidden; the
+    // widgets stay, and showing the panel again creates a new native window.
+    void releaseNativeWindow();
+
 Q_SIGNALS:
     // The window stopped being the active (key) window.
     void resignedKey();

@@ -17,6 +17,10 @@
 #include <QScreen>
 #include <QUrl>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcPanel, "nerolan.panel")
 
 namespace {
@@ -28,6 +32,15 @@ constexpr int kDefaultHttpPort = 80;
 // A tray click that arrives this soon after a focus-loss close was the click that took the
 // focus away.
 constexpr qint64 kFocusLossClickWindowMs = 300;
+// A panel closed this long gives back its native window and drawing buffers; a panel used
+// again soon keeps them. Benchmarks shorten the wait through NEROLAN_PANEL_RELEASE_MS.
+constexpr int kDefaultReleaseDelayMs = 60'000;
+
+int releaseDelayMs() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("NEROLAN_PANEL_RELEASE_MS", &ok);
+    return ok && ms >= 0 ? ms : kDefaultReleaseDelayMs;
+}
 
 bool platformLetsClientsPlaceWindows() {
     // A Wayland client cannot position its top-level windows. Where XWayland is available
@@ -81,6 +94,9 @@ PanelController::PanelController(PanelControllerDelegate *delegate, Dialogs &dia
     m_orderOutTimer.setSingleShot(true);
     m_orderOutTimer.setInterval(kOrderOutDelayMs);
     connect(&m_orderOutTimer, &QTimer::timeout, this, &PanelController::orderOut);
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(releaseDelayMs());
+    connect(&m_releaseTimer, &QTimer::timeout, this, &PanelController::releaseHiddenWindow);
 }
 
 PanelController::~PanelController() = default;
@@ -151,6 +167,7 @@ void PanelController::openPanel() {
 
     // A close still fading or waiting to take the panel off the screen is overtaken.
     m_orderOutTimer.stop();
+    m_releaseTimer.stop();
     m_fadeOut->stop();
     m_grow->stop();
     m_fadeIn->stop();
@@ -220,6 +237,24 @@ void PanelController::orderOut() {
         return;
     m_grow->stop();
     m_window->hide();
+    m_releaseTimer.start();
+}
+
+void PanelController::setReleaseDelay(std::chrono::milliseconds delay) {
+    m_releaseTimer.setInterval(delay);
+}
+
+void PanelController::releaseHiddenWindow() {
+    if (m_hasActivePanel || !m_window || m_window->isVisible())
+        return;
+    // Every widget and its settings stay; the next opening makes a new native window, which
+    // costs far less than the content's making and is painted as any opening is.
+    m_window->releaseNativeWindow();
+#if defined(__GLIBC__)
+    // The window's and the painting's freed heap goes back to the system rather than waiting
+    // in the allocator for an opening that may not come for hours.
+    malloc_trim(0);
+#endif
 }
 
 void PanelController::windowDidResignKey() {

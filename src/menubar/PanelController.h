@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -68,6 +69,13 @@ public:
     bool positionsWindow() const { return m_positionsWindow; }
     void setPositionsWindow(bool positions) { m_positionsWindow = positions; }
 
+    // A panel that has stayed closed for this long (60 s unless NEROLAN_PANEL_RELEASE_MS,
+    // read when the controller is made, says otherwise) gives back its native window and
+    // drawing buffers; opening it again makes them anew.
+    void setReleaseDelay(std::chrono::milliseconds delay);
+    // Gives them back now if the panel is closed and off the screen; otherwise does nothing.
+    void releaseHiddenWindow();
+
 Q_SIGNALS:
     void hasActivePanelChanged();
 
@@ -89,6 +97,7 @@ private:
     QPropertyAnimation *m_fadeIn = nullptr;
     QPropertyAnimation *m_fadeOut = nullptr;
     QTimer m_orderOutTimer;
+    QTimer m_releaseTimer;
     // When the panel last closed because it lost the focus. A click on the tray item itself
     // takes the focus first on many desktops; that click is meant to close the panel, not to
     // reopen it a moment after the focus loss closed it.

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void closesOnItsOwn_data();
     void closesOnItsOwn();
     void fadesOutThenHidesUnlessReopened();
+    void givesBackItsWindowWhenClosedAWhile();
     void resignKeyWhileHiddenChangesNothing();
     void trayClickThatTookTheFocusDoesNotReopen();
     void openingPaceFollowsTheClick_data();
@@ -210,6 +211,48 @@ void PanelControllerTest::fadesOutThenHidesUnlessReopened() {
     QTRY_COMPARE(window->windowOpacity(), 1.0);
     QCOMPARE(f.refreshes, 3);
     QCOMPARE(f.seen, (QList<bool>{true, false, true, false, true}));
+}
+
+void PanelControllerTest::givesBackItsWindowWhenClosedAWhile() {
+    Fixture f;
+    f.panel.setReleaseDelay(std::chrono::milliseconds(300));
+    auto *field = new QLineEdit(QStringLiteral("typed"), f.panel.contentArea());
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QWindow *first = window->windowHandle();
+    QVERIFY(first->requestedFormat().hasAlpha());
+
+    // Reopened before the delay has run out: the same native window.
+    f.panel.setHasActivePanel(false);
+    QTRY_VERIFY(!window->isVisible());
+    f.panel.setHasActivePanel(true);
+    QTest::qWait(500);
+    QCOMPARE(window->windowHandle(), first);
+    // An open panel is never released, even when asked to.
+    f.panel.releaseHiddenWindow();
+    QCOMPARE(window->windowHandle(), first);
+
+    f.panel.setHasActivePanel(false);
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_VERIFY(!window->windowHandle());
+
+    // The next opening makes a new window; the widgets, their state and the closing by Escape
+    // are as before.
+    f.panel.setHasActivePanel(true);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowHandle());
+    QVERIFY(window->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(window->windowHandle()->requestedFormat().hasAlpha());
+    QTRY_COMPARE(window->geometry(), kOpenFrame);
+    QTRY_COMPARE(window->windowOpacity(), 1.0);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(field->text(), QStringLiteral("typed"));
+    QCOMPARE(f.refreshes, 3);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!f.panel.hasActivePanel());
+    QTRY_VERIFY(!window->isVisible());
 }
 
 void PanelControllerTest::resignKeyWhileHiddenChangesNothing() {
