@@ -63,7 +63,9 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
         (nowUs() - f0) / 1000.0, QStringLiteral("ms"));
 
     // Memory after the first opening, against after the last: whatever the first opening
-    // allocates once (window, backing store, font caches) is in both.
+    // allocates once (window, backing store, font caches) is in both. The first painting
+    // happens in the event loop after the toggle, so it is let run first.
+    spinFor(300);
     const double anonymousAfterFirst = anonymousKiB();
     QVector<double> openUs;
     for (int i = 0; i < openings; ++i) {
@@ -80,6 +82,23 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
     row(section, QStringLiteral("private anonymous growth over %1 re-openings").arg(openings),
         anonymousKiB() - anonymousAfterFirst, QStringLiteral("KiB"), QStringLiteral("no growth"));
     spinFor(300); // let the opening animation and the status probe settle
+
+    // A panel closed for a while gives back its native window; the next opening makes it
+    // anew. Released here at once instead of after the delay.
+    if (controller) {
+        QVector<double> reopenUs;
+        for (int i = 0; i < 10; ++i) {
+            panel->setHasActivePanel(false);
+            spinFor(260);
+            controller->releaseHiddenWindow();
+            const double t0 = nowUs();
+            panel->setHasActivePanel(true);
+            reopenUs.append(nowUs() - t0);
+        }
+        row(section, QStringLiteral("opening after the panel was released (median of 10)"),
+            median(reopenUs) / 1000.0, QStringLiteral("ms"), QStringLiteral("< 10"));
+        spinFor(300);
+    }
 
     if (content) {
         const double refreshUs = medianUs(200, [&] { content->refresh(); });

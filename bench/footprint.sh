@@ -124,6 +124,17 @@ measure() {
     echo "$rss0 $anon0 $rss1 $anon1" >"$RUNTIME/$name.mem"
     # For a closer look at where the memory goes: SMAPS_DIR keeps each process's mappings.
     if [ -n "${SMAPS_DIR:-}" ]; then cp "/proc/$pid/smaps" "$SMAPS_DIR/$name.smaps"; fi
+    if [ "$name" = app ]; then
+        # The app gives back the closed panel's window after RELEASE_MS (shortened from a
+        # minute for the benchmark; the openings above come too close together for it).
+        sleep $((RELEASE_MS / 1000 + 1))
+        local rss2 anon2
+        rss2=$(kib /proc/$pid/status VmRSS:)
+        anon2=$(kib /proc/$pid/smaps_rollup Anonymous:)
+        row "$name" "RSS after the panel has been released" "$rss2" KiB
+        row "$name" "private anonymous after the panel has been released" "$anon2" KiB
+        echo "$rss2 $anon2" >"$RUNTIME/released.mem"
+    fi
     kill "$pid"; wait "$pid" 2>/dev/null || true
     local kept=() p
     for p in "${PIDS[@]}"; do if [ "$p" != "$pid" ]; then kept+=("$p"); fi; done
@@ -132,19 +143,23 @@ measure() {
 
 measure floor "$BUILD/bench/bench-minimal-tray"
 measure floor+win "$BUILD/bench/bench-minimal-tray" --with-window
-measure app "$BUILD/nerolan-menubar" --server-root "$ROOT" --control-port "$CONTROL_PORT" \
+RELEASE_MS=3000
+measure app env NEROLAN_PANEL_RELEASE_MS=$RELEASE_MS "$BUILD/nerolan-menubar" --server-root "$ROOT" --control-port "$CONTROL_PORT" \
     --sms-port "$SMS_PORT" --tray-wait 10
 
 read -r f0 fa0 f1 fa1 <"$RUNTIME/floor.mem"
 read -r w0 wa0 w1 wa1 <"$RUNTIME/floor+win.mem"
 read -r a0 aa0 a1 aa1 <"$RUNTIME/app.mem"
+read -r a2 _ <"$RUNTIME/released.mem"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }'; }
 row ratio "RSS after start, app / floor" "$(ratio "$a0" "$f0")" x "<= 1.15"
 row ratio "RSS after ten openings, app / floor" "$(ratio "$a1" "$f1")" x "<= 1.15"
 row ratio "private anonymous after start, app / floor" "$(ratio "$aa0" "$fa0")" x
 row ratio "private anonymous after ten openings, app / floor" "$(ratio "$aa1" "$fa1")" x
+row ratio "RSS after the panel's release, app / floor" "$(ratio "$a2" "$f1")" x
 row ratio "RSS after start, app / floor+win" "$(ratio "$a0" "$w0")" x
 row ratio "RSS after ten openings, app / floor+win" "$(ratio "$a1" "$w1")" x
 row ratio "private anonymous after ten openings, app / floor+win" "$(ratio "$aa1" "$wa1")" x
+row ratio "RSS after the panel's release, app / floor+win" "$(ratio "$a2" "$w1")" x
 
 stop_all
