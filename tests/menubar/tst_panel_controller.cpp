@@ -215,7 +215,7 @@ void PanelControllerTest::fadesOutThenHidesUnlessReopened() {
 
 void PanelControllerTest::givesBackItsWindowWhenClosedAWhile() {
     Fixture f;
-    f.panel.setReleaseDelay(std::chrono::milliseconds(300));
+    f.panel.setReleaseDelay(std::chrono::milliseconds(1000));
     auto *field = new QLineEdit(QStringLiteral("typed"), f.panel.contentArea());
     f.panel.setHasActivePanel(true);
     Panel *window = f.panel.window();
@@ -227,7 +227,7 @@ void PanelControllerTest::givesBackItsWindowWhenClosedAWhile() {
     f.panel.setHasActivePanel(false);
     QTRY_VERIFY(!window->isVisible());
     f.panel.setHasActivePanel(true);
-    QTest::qWait(500);
+    QTest::qWait(1200);
     QCOMPARE(window->windowHandle(), first);
     // An open panel is never released, even when asked to.
     f.panel.releaseHiddenWindow();
