@@ -67,6 +67,9 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
     // happens in the event loop after the toggle, so it is let run first.
     spinFor(300);
     const double anonymousAfterFirst = anonymousKiB();
+    // The first re-openings still fill caches once (glyphs, style pixmaps); growth that
+    // continues is what the second half shows, read at the same moment of an opening.
+    double anonymousAtHalf = anonymousAfterFirst;
     QVector<double> openUs;
     for (int i = 0; i < openings; ++i) {
         panel->setHasActivePanel(false);
@@ -74,13 +77,19 @@ int runPanelOpeningBench(int openings, int filesPerRefresh) {
         const double t0 = nowUs();
         panel->setHasActivePanel(true);
         openUs.append(nowUs() - t0);
+        if (i + 1 == openings / 2)
+            anonymousAtHalf = anonymousKiB();
     }
+    const double anonymousAtEnd = anonymousKiB();
     row(section, QStringLiteral("opening, toggle to fully refreshed (median)"),
         median(openUs) / 1000.0, QStringLiteral("ms"), QStringLiteral("< 10"));
     row(section, QStringLiteral("opening, worst of %1").arg(openings), maximum(openUs) / 1000.0,
         QStringLiteral("ms"));
     row(section, QStringLiteral("private anonymous growth over %1 re-openings").arg(openings),
-        anonymousKiB() - anonymousAfterFirst, QStringLiteral("KiB"), QStringLiteral("no growth"));
+        anonymousAtEnd - anonymousAfterFirst, QStringLiteral("KiB"));
+    row(section,
+        QStringLiteral("  of it over the last %1 (caches warm)").arg(openings - openings / 2),
+        anonymousAtEnd - anonymousAtHalf, QStringLiteral("KiB"), QStringLiteral("no growth"));
     spinFor(300); // let the opening animation and the status probe settle
 
     // A panel closed for a while gives back its native window; the next opening makes it
