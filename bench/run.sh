@@ -20,8 +20,8 @@ PARTS=("$@")
 wants() { local p; for p in "${PARTS[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 
 # Everything the project needs, plus the measuring tools: callgrind counts instructions,
-# strace counts the files a panel refresh opens.
-bash "$REPO/scripts/setup-debian.sh" valgrind strace
+# strace counts the files a panel refresh opens, jq reads the stand-in's ports.
+bash "$REPO/scripts/setup-debian.sh" valgrind strace jq
 cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" -j2 --target nerolan-bench bench-minimal-tray nerolan-menubar nerolan-standin >/dev/null
 

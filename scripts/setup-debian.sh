@@ -9,8 +9,8 @@ packages=(
   cmake ninja-build g++ qt6-base-dev
   # without fonts every label is a row of boxes
   fonts-dejavu-core
-  # the process lister the monitor runs, and setpriv for the permission tests
-  procps util-linux
+  # the process lister the monitor runs; setpriv and unshare, mount and umount for the tests
+  procps util-linux mount
   # a virtual display with a tray host, to run and look at the app headless
   xvfb trayer xcompmgr xdotool imagemagick x11-utils
   # the fuzzing harnesses (libFuzzer comes with clang's runtime libraries)
