@@ -16,6 +16,11 @@ QString prefixFor(const QString &target) {
     return u'.' + QFileInfo(target).fileName() + QStringLiteral(".saving-");
 }
 
+// Where the process `pid` writes the new content of `target`.
+QString siblingPath(const QString &target, pid_t pid) {
+    return QFileInfo(target).absolutePath() + u'/' + prefixFor(target) + QString::number(pid);
+}
+
 // The writer's process id from a temporary file's name, or 0 when the name is not one of ours.
 pid_t writerOf(const QString &name, const QString &prefix) {
     if (!name.startsWith(prefix))
@@ -50,14 +55,10 @@ void syncFolderOf(const QString &path) {
 
 TemporarySibling::TemporarySibling(QString target)
     : m_target(std::move(target))
-    , m_path(nameFor(m_target, ::getpid())) {}
+    , m_path(siblingPath(m_target, ::getpid())) {}
 
 TemporarySibling::~TemporarySibling() {
     discard();
-}
-
-QString TemporarySibling::nameFor(const QString &target, pid_t pid) {
-    return QFileInfo(target).absolutePath() + u'/' + prefixFor(target) + QString::number(pid);
 }
 
 bool TemporarySibling::fail(const QString &what) {
@@ -109,36 +110,33 @@ bool TemporarySibling::commit() {
     if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) !=
         0)
         return fail({});
-    m_committed = true;
+    m_done = true;
     syncFolderOf(m_target);
     return true;
 }
 
 void TemporarySibling::discard() {
-    const int savedErrno = errno;
+    if (m_done)
+        return;
+    const int savedErrno = errno; // the caller's failure is reported from errno
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
-        ::unlink(QFile::encodeName(m_path).constData());
-    } else if (!m_committed) {
-        ::unlink(QFile::encodeName(m_path).constData()); // closed but not renamed
     }
-    m_committed = true; // nothing left to clean up
+    ::unlink(QFile::encodeName(m_path).constData());
+    m_done = true;
     errno = savedErrno;
 }
 
-int TemporarySibling::removeStranded(const QString &target) {
+void TemporarySibling::removeStranded(const QString &target) {
     const QString prefix = prefixFor(target);
     const QDir folder = QFileInfo(target).absoluteDir();
-    int removed = 0;
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const pid_t writer = writerOf(name, prefix);
         if (writer == 0 || writer == ::getpid() || !processIsGone(writer))
             continue;
-        if (::unlink(QFile::encodeName(folder.filePath(name)).constData()) == 0)
-            ++removed;
+        ::unlink(QFile::encodeName(folder.filePath(name)).constData());
     }
-    return removed;
 }

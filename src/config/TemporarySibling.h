@@ -28,22 +28,20 @@ public:
     bool write(const QByteArray &content);
     // Flushes to disk and renames over the target; afterwards the target holds the content.
     bool commit();
-    void discard();
 
     QString errorString() const { return m_error; }
-    QString path() const { return m_path; }
 
     // Removes the temporary files other writers of `target` left behind when they were
-    // killed mid-save: those whose process is gone. Returns how many were removed.
-    static int removeStranded(const QString &target);
-    static QString nameFor(const QString &target, pid_t pid);
+    // killed mid-save: those whose process is gone.
+    static void removeStranded(const QString &target);
 
 private:
     bool fail(const QString &what);
+    void discard(); // closes and removes the temporary file unless it was committed
 
     QString m_target;
     QString m_path;
     int m_fd = -1;
-    bool m_committed = false;
+    bool m_done = false; // committed, or removed: nothing left to clean up
     QString m_error;
 };
