@@ -65,10 +65,13 @@ int main(int argc, char *argv[]) {
         } else if (command == QLatin1String("stall")) {
             failures += runStallBench(5);
         } else if (command == QLatin1String("panel")) {
-            const int filesPerRefresh = args.value(i + 2).toInt();
+            // "panel N FILES": a file count of 0 (strace saw none) is still a number, not the
+            // next command.
+            bool counted = false;
+            const int filesPerRefresh = args.value(i + 2).toInt(&counted);
             failures +=
                 runPanelOpeningBench(value.toInt() > 0 ? value.toInt() : 30, filesPerRefresh);
-            i += filesPerRefresh > 0 ? 2 : 1;
+            i += counted ? 2 : 1;
         } else if (command == QLatin1String("refresh-trace")) {
             failures += runOneRefreshForTrace();
         } else if (command == QLatin1String("soak")) {

@@ -5,7 +5,7 @@
 // An optional third argument stops it after that many saves (exit status 0).
 // Saves in a loop until it is killed, and prints each number once its save has returned
 // success. The crash test kills it at random moments and checks what the file holds.
-#include "MailRelaySettings.h"
+#include "CrashTestSaves.h"
 #include "ServerSuite.h"
 #include "loadSaveSettings.h"
 
@@ -23,15 +23,7 @@ bool saveSettings(long long n) {
 }
 
 bool saveMail(const QString &path, long long n) {
-    MailRelaySettings settings;
-    settings.server = QStringLiteral("relay.example.net");
-    settings.port = QStringLiteral("587");
-    settings.mailFrom = QStringLiteral("plant@example.net");
-    settings.authIndex = 1;
-    settings.user = QStringLiteral("plant");
-    settings.password = QStringLiteral("pw%1").arg(n);
-    settings.starttls = true;
-    return static_cast<bool>(settings.save(path));
+    return static_cast<bool>(crashTestMailSettings(n).save(path));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "MailRelaySettings.h"
+#include "CrashTestSaves.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,15 +25,7 @@ QByteArray settingsWithCount(long long n) {
 }
 
 QByteArray mailWithPassword(long long n) {
-    MailRelaySettings settings;
-    settings.server = QStringLiteral("relay.example.net");
-    settings.port = QStringLiteral("587");
-    settings.mailFrom = QStringLiteral("plant@example.net");
-    settings.authIndex = 1;
-    settings.user = QStringLiteral("plant");
-    settings.password = QStringLiteral("pw%1").arg(n);
-    settings.starttls = true;
-    return settings.toFileContent();
+    return crashTestMailSettings(n).toFileContent();
 }
 
 QByteArray expectedContent(const QString &mode, long long n) {

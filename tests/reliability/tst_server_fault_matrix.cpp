@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -47,14 +48,18 @@ struct SmsOutcome {
     QString reason;
 };
 
-void sendSms(const QString &number, SmsOutcome &result, std::chrono::milliseconds bound) {
+// Shared with the sender: a test that gives up waiting returns while the sender still runs,
+// and its late answer must not land in a stack frame that is gone.
+std::shared_ptr<SmsOutcome> sendSms(const QString &number, std::chrono::milliseconds bound) {
+    auto result = std::make_shared<SmsOutcome>();
     auto *sender = new SmsRequestSender;
     QObject::connect(sender, &SmsRequestSender::finished, sender,
-                     [&result, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
-                         result = {true, outcome, reason};
+                     [result, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
+                         *result = {true, outcome, reason};
                          sender->deleteLater();
                      });
     sender->send(number, bound);
+    return result;
 }
 
 } // namespace
@@ -218,11 +223,10 @@ void ServerFaultMatrixTest::testSmsIsDeliveredOnlyWhenTaken() {
     QVERIFY2(standin.start({QStringLiteral("--sms-mode"), smsMode}), qPrintable(standin.error()));
     pointAt(standin);
 
-    SmsOutcome first;
-    sendSms(QStringLiteral("+4915112345678"), first, 5s);
-    QTRY_VERIFY_WITH_TIMEOUT(first.finished, 15000);
-    QCOMPARE(first.outcome == SmsRequestSender::Outcome::Delivered, delivered);
-    QCOMPARE(first.reason.isEmpty(), delivered);
+    const std::shared_ptr<SmsOutcome> first = sendSms(QStringLiteral("+4915112345678"), 5s);
+    QTRY_VERIFY_WITH_TIMEOUT(first->finished, 15000);
+    QCOMPARE(first->outcome == SmsRequestSender::Outcome::Delivered, delivered);
+    QCOMPARE(first->reason.isEmpty(), delivered);
     // Delivered only when the server really took the whole request, with the number intact.
     const auto takenRequests = [&standin] {
         const QList<QJsonObject> records = standin.records();
@@ -240,10 +244,9 @@ void ServerFaultMatrixTest::testSmsIsDeliveredOnlyWhenTaken() {
     settle();
     const int descriptorsBefore = openDescriptors();
     for (int i = 0; i < 1000; ++i) {
-        SmsOutcome outcome;
-        sendSms(QStringLiteral("+49151%1").arg(i), outcome, 5s);
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.finished, 15000);
-        QCOMPARE(outcome.outcome == SmsRequestSender::Outcome::Delivered, delivered);
+        const std::shared_ptr<SmsOutcome> outcome = sendSms(QStringLiteral("+49151%1").arg(i), 5s);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome->finished, 15000);
+        QCOMPARE(outcome->outcome == SmsRequestSender::Outcome::Delivered, delivered);
     }
     settle();
     // The stand-in closes taken requests on its side; in keep-open it leaves them to us, and
