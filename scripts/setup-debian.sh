@@ -13,6 +13,11 @@ packages=(
   procps util-linux mount
   # a virtual display with a tray host, to run and look at the app headless
   xvfb trayer xcompmgr xdotool imagemagick x11-utils
+  # the StatusNotifierItem tray host for the end-to-end tests (status-notifier-watcher,
+  # gtk-sni-tray-standalone) on a private session bus; desktop-file-validate checks the
+  # start-at-login entry
+  haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils dbus-daemon dbus-x11
+  desktop-file-utils
   # the fuzzing harnesses (libFuzzer comes with clang's runtime libraries)
   clang libclang-rt-14-dev
   "$@"

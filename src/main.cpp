@@ -1,6 +1,8 @@
 #include "ApplicationDelegate.h"
+#include "MenubarController.h"
 #include "MenubarUiFactory.h"
 #include "MonitoringCheck.h"
+#include "PanelController.h"
 #include "QtDialogs.h"
 #include "QuitOnSignal.h"
 #include "ServerSuite.h"
@@ -8,11 +10,12 @@
 #include "StatusItemView.h"
 #include "SupervisionNotifier.h"
 #include "SystemLog.h"
-#include "MenubarController.h"
+#include "TrayMenu.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -29,8 +32,7 @@ namespace {
 
 // A client cannot place its own windows on a Wayland session, and the panel must hang under the
 // tray item: run through XWayland whenever it is there.
-void preferXWayland()
-{
+void preferXWayland() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
@@ -44,10 +46,12 @@ struct Options {
     bool check = false;
     bool prometheus = false;
     std::chrono::milliseconds probeBound{5000};
+    // The options this instance was given that point it at its server, as a start at login
+    // should repeat them; the root made absolute, since a login does not start in our folder.
+    QStringList serverArguments;
 };
 
-bool parsePort(const QString &text, quint16 &port)
-{
+bool parsePort(const QString &text, quint16 &port) {
     bool ok = false;
     const uint value = text.toUInt(&ok);
     if (!ok || value == 0 || value > 65535)
@@ -56,19 +60,17 @@ bool parsePort(const QString &text, quint16 &port)
     return true;
 }
 
-Options parseCommandLine(const QCoreApplication &app)
-{
+Options parseCommandLine(const QCoreApplication &app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Tray companion for a locally installed Nerolan automation server: shows whether the "
         "server runs, edits its configuration files and sends test alerts."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption root(
-        QStringLiteral("server-root"),
-        QStringLiteral("Install root of the server (default %1).")
-            .arg(QLatin1String(ServerSuite::kDefaultRoot)),
-        QStringLiteral("dir"));
+    const QCommandLineOption root(QStringLiteral("server-root"),
+                                  QStringLiteral("Install root of the server (default %1).")
+                                      .arg(QLatin1String(ServerSuite::kDefaultRoot)),
+                                  QStringLiteral("dir"));
     const QCommandLineOption controlPort(
         QStringLiteral("control-port"),
         QStringLiteral("Server control port on 127.0.0.1 (default %1).")
@@ -129,6 +131,14 @@ Options parseCommandLine(const QCoreApplication &app)
     }
 
     Options options;
+    if (parser.isSet(root))
+        options.serverArguments << QStringLiteral("--server-root")
+                                << QFileInfo(parser.value(root)).absoluteFilePath();
+    if (parser.isSet(controlPort))
+        options.serverArguments << QStringLiteral("--control-port")
+                                << QString::number(suite.controlPort());
+    if (parser.isSet(smsPort))
+        options.serverArguments << QStringLiteral("--sms-port") << QString::number(suite.smsPort());
     auto seconds = [&](const QCommandLineOption &option, std::chrono::milliseconds &into) {
         bool ok = false;
         const double value = parser.value(option).toDouble(&ok);
@@ -153,15 +163,15 @@ Options parseCommandLine(const QCoreApplication &app)
     if (parser.isSet(probeTimeout))
         seconds(probeTimeout, options.probeBound);
     // Our own debug lines (every probe and check) only when asked for.
-    QLoggingCategory::setFilterRules(parser.isSet(verbose) ? QStringLiteral("nerolan.*.debug=true")
-                                                           : QStringLiteral("nerolan.*.debug=false"));
+    QLoggingCategory::setFilterRules(parser.isSet(verbose)
+                                         ? QStringLiteral("nerolan.*.debug=true")
+                                         : QStringLiteral("nerolan.*.debug=false"));
     return options;
 }
 
 // At login the tray host may start after us. Wait for it, a bounded time, keeping the event
 // loop alive meanwhile; never give up silently.
-bool waitForSystemTray(int seconds)
-{
+bool waitForSystemTray(int seconds) {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         return true;
     qCInfo(lcApp, "No system tray yet; waiting up to %d s for one", seconds);
@@ -179,29 +189,42 @@ bool waitForSystemTray(int seconds)
     return false;
 }
 
-void nameApplication()
-{
+void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("nerolan-menubar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NEROLAN_VERSION));
 }
 
 // The one-shot check runs without the GUI: no display, no platform plugin.
-int checkOnceForMonitoring(int argc, char *argv[])
-{
+int checkOnceForMonitoring(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     nameApplication();
     const Options options = parseCommandLine(app);
     const MonitoringFindings findings = runMonitoringCheck(options.probeBound);
-    const QString out = options.prometheus ? formatPrometheus(findings) : formatPluginOutput(findings);
+    const QString out =
+        options.prometheus ? formatPrometheus(findings) : formatPluginOutput(findings);
     std::fputs(out.toUtf8().constData(), stdout);
     std::fflush(stdout);
     return int(findings.status);
 }
 
+TrayMenu::Actions trayMenuActions(ApplicationDelegate &delegate) {
+    TrayMenu::Actions actions;
+    actions.openPanel = [&delegate] { delegate.showPanel(); };
+    actions.openWebInterface = [&delegate] {
+        if (auto *panel = dynamic_cast<PanelController *>(delegate.panelController()))
+            panel->launchMyView();
+    };
+    actions.aboutText = [] {
+        const ServerSuite &suite = ServerSuite::current();
+        return TrayMenu::aboutText(QCoreApplication::applicationVersion(), suite.installRoot(),
+                                   suite.controlPort(), suite.smsPort());
+    };
+    return actions;
+}
+
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // The one-shot check, and --help / --version, must work without any display.
     const auto given = [&](std::initializer_list<const char *> names) {
         return std::any_of(argv + 1, argv + argc, [&](const char *a) {
@@ -240,9 +263,10 @@ int main(int argc, char *argv[])
     }
 
     if (!waitForSystemTray(options.trayWaitSeconds)) {
-        qCCritical(lcApp, "No system tray became available within %d s; nothing to show the "
-                          "server's state in. Start a tray host (a panel with a notification "
-                          "area) and run nerolan-menubar again.",
+        qCCritical(lcApp,
+                   "No system tray became available within %d s; nothing to show the "
+                   "server's state in. Start a tray host (a panel with a notification "
+                   "area) and run nerolan-menubar again.",
                    options.trayWaitSeconds);
         return 1;
     }
@@ -258,8 +282,13 @@ int main(int argc, char *argv[])
                      &ApplicationDelegate::showPanel);
 
     SupervisionNotifier notifier;
-    if (auto *menubar = dynamic_cast<MenubarController *>(delegate.menubarController()))
+    std::unique_ptr<TrayMenu> trayMenu;
+    if (auto *menubar = dynamic_cast<MenubarController *>(delegate.menubarController())) {
         notifier.setTrayIcon(menubar->statusItem());
+        trayMenu = std::make_unique<TrayMenu>(menubar->statusItem(), trayMenuActions(delegate),
+                                              StartAtLogin::forCurrentUser(options.serverArguments),
+                                              dialogs);
+    }
     QObject::connect(&delegate, &ApplicationDelegate::supervisionResultChanged, &notifier,
                      &SupervisionNotifier::resultChanged);
     QObject::connect(&notifier, &SupervisionNotifier::notified, &notifier,

@@ -11,19 +11,17 @@
 #include <functional>
 
 namespace {
-QString freeDisplay()
-{
+QString freeDisplay() {
     for (int n = 90; n < 200; ++n) {
-        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-            && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
             return QStringLiteral(":%1").arg(n);
     }
     return QString();
 }
 } // namespace
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs, int stepMs)
-{
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs, int stepMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {
         if (deadline.hasExpired())
@@ -34,10 +32,24 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs, int stepMs
     return true;
 }
 
-DesktopSession::DesktopSession() = default;
+DesktopSession::DesktopSession(Tray tray)
+    : m_tray(tray) {}
 
-DesktopSession::~DesktopSession()
-{
+QRect DesktopSession::trayArea() const {
+    switch (m_tray) {
+    case Tray::XEmbedTopRight:
+        return QRect(1240, 0, 200, 24);
+    case Tray::XEmbedLeft:
+        return QRect(0, 0, 24, 900);
+    case Tray::StatusNotifierTop:
+        return QRect(0, 0, 1440, 32);
+    case Tray::StatusNotifierBottom:
+        return QRect(0, 868, 1440, 32);
+    }
+    return QRect();
+}
+
+DesktopSession::~DesktopSession() {
     // Stop in reverse order: the programs on the display first, the display last.
     for (auto it = m_processes.rbegin(); it != m_processes.rend(); ++it) {
         QProcess *process = it->get();
@@ -54,8 +66,7 @@ DesktopSession::~DesktopSession()
         QDir(m_runtimeDir).removeRecursively();
 }
 
-QProcessEnvironment DesktopSession::environment() const
-{
+QProcessEnvironment DesktopSession::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // A session that was not started works on the display this program already runs on.
     if (m_display.isEmpty())
@@ -64,60 +75,65 @@ QProcessEnvironment DesktopSession::environment() const
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A StatusNotifierItem host lives on the session's own bus, where the app must find it.
+    if (!m_busAddress.isEmpty())
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
     return env;
 }
 
 QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments,
-                                 bool capture)
-{
+                                 bool capture) {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
-    process->setProcessChannelMode(capture ? QProcess::MergedChannels : QProcess::ForwardedChannels);
+    process->setProcessChannelMode(capture ? QProcess::MergedChannels
+                                           : QProcess::ForwardedChannels);
     process->start(program, arguments);
     QProcess *raw = process.get();
     m_processes.push_back(std::move(process));
     return raw;
 }
 
-bool DesktopSession::start()
-{
-    for (const char *tool : {"Xvfb", "trayer", "xcompmgr", "xdotool", "import"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
-            m_error = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+bool DesktopSession::start() {
+    QStringList tools{QStringLiteral("Xvfb"), QStringLiteral("xcompmgr"), QStringLiteral("xdotool"),
+                      QStringLiteral("import")};
+    if (m_tray == Tray::StatusNotifierTop || m_tray == Tray::StatusNotifierBottom)
+        tools << QStringLiteral("dbus-daemon") << QStringLiteral("status-notifier-watcher")
+              << QStringLiteral("gtk-sni-tray-standalone");
+    else
+        tools << QStringLiteral("trayer");
+    for (const QString &tool : tools) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            m_error = QStringLiteral("%1 is not installed").arg(tool);
             return false;
         }
     }
-    m_runtimeDir = QDir::tempPath() + QStringLiteral("/nerolan-e2e-runtime-")
-                   + QString::number(QCoreApplication::applicationPid());
+    m_runtimeDir = QDir::tempPath() + QStringLiteral("/nerolan-e2e-runtime-") +
+                   QString::number(QCoreApplication::applicationPid());
     QDir().mkpath(m_runtimeDir);
-    QFile::setPermissions(m_runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_runtimeDir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     m_display = freeDisplay();
     if (m_display.isEmpty()) {
         m_error = QStringLiteral("no free X display number");
         return false;
     }
-    QProcess *xvfb = launch(QStringLiteral("Xvfb"), {m_display, QStringLiteral("-screen"),
-                                                      QStringLiteral("0"),
-                                                      QStringLiteral("1440x900x24"),
-                                                      QStringLiteral("-nolisten"),
-                                                      QStringLiteral("tcp")});
+    QProcess *xvfb =
+        launch(QStringLiteral("Xvfb"),
+               {m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const QString socket = QStringLiteral("/tmp/.X11-unix/X") + m_display.mid(1);
     if (!waitUntil([&] { return QFile::exists(socket) || xvfb->state() == QProcess::NotRunning; },
-                   10000)
-        || xvfb->state() == QProcess::NotRunning) {
+                   10000) ||
+        xvfb->state() == QProcess::NotRunning) {
         m_error = QStringLiteral("Xvfb did not start on %1").arg(m_display);
         return false;
     }
-    // The tray host at the top right, as on a classic desktop panel.
-    launch(QStringLiteral("trayer"),
-           {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-            QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-            QStringLiteral("--width"), QStringLiteral("200"), QStringLiteral("--height"),
-            QStringLiteral("24"), QStringLiteral("--transparent"), QStringLiteral("true"),
-            QStringLiteral("--alpha"), QStringLiteral("0"), QStringLiteral("--tint"),
-            QStringLiteral("0x404040")});
+    if (m_tray == Tray::StatusNotifierTop || m_tray == Tray::StatusNotifierBottom) {
+        if (!startSessionBus())
+            return false;
+    }
+    startTrayHost();
     // Without a compositor translucent windows come out black.
     launch(QStringLiteral("xcompmgr"), {});
     // Give the tray host time to claim the tray selection before an app looks for it.
@@ -125,8 +141,61 @@ bool DesktopSession::start()
     return true;
 }
 
-bool DesktopSession::runTool(const QStringList &command, int timeoutMs) const
-{
+bool DesktopSession::startSessionBus() {
+    QProcess *bus = launch(QStringLiteral("dbus-daemon"),
+                           {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                            QStringLiteral("--print-address=1")},
+                           true);
+    QByteArray printed;
+    waitUntil(
+        [&] {
+            printed += bus->readAllStandardOutput();
+            return printed.contains('\n') || bus->state() == QProcess::NotRunning;
+        },
+        10000);
+    m_busAddress = QString::fromUtf8(printed.trimmed());
+    if (m_busAddress.isEmpty()) {
+        m_error = QStringLiteral("dbus-daemon did not start a session bus");
+        return false;
+    }
+    return true;
+}
+
+void DesktopSession::startTrayHost() {
+    switch (m_tray) {
+    case Tray::XEmbedTopRight:
+    case Tray::XEmbedLeft: {
+        // A classic desktop panel: along the top, items at the right end; or a vertical strip at
+        // the left edge with its items in the middle of it.
+        const bool left = m_tray == Tray::XEmbedLeft;
+        launch(QStringLiteral("trayer"),
+               {QStringLiteral("--edge"), left ? QStringLiteral("left") : QStringLiteral("top"),
+                QStringLiteral("--align"),
+                left ? QStringLiteral("center") : QStringLiteral("right"),
+                QStringLiteral("--widthtype"), QStringLiteral("pixel"), QStringLiteral("--width"),
+                left ? QStringLiteral("24") : QStringLiteral("200"), QStringLiteral("--heighttype"),
+                QStringLiteral("pixel"), QStringLiteral("--height"),
+                left ? QStringLiteral("200") : QStringLiteral("24"),
+                QStringLiteral("--transparent"), QStringLiteral("true"), QStringLiteral("--alpha"),
+                QStringLiteral("0"), QStringLiteral("--tint"), QStringLiteral("0x404040")});
+        break;
+    }
+    case Tray::StatusNotifierTop:
+    case Tray::StatusNotifierBottom:
+        // The watcher items register with, then the host that shows them: a dark bar across
+        // the top or the bottom, items at its right end.
+        launch(QStringLiteral("status-notifier-watcher"), {});
+        QThread::msleep(300);
+        launch(QStringLiteral("gtk-sni-tray-standalone"),
+               {m_tray == Tray::StatusNotifierTop ? QStringLiteral("--top")
+                                                  : QStringLiteral("--bottom"),
+                QStringLiteral("--end"), QStringLiteral("--size"), QStringLiteral("24"),
+                QStringLiteral("--color"), QStringLiteral("#404040")});
+        break;
+    }
+}
+
+bool DesktopSession::runTool(const QStringList &command, int timeoutMs) const {
     QProcess tool;
     tool.setProcessEnvironment(environment());
     tool.start(command.first(), command.mid(1));
@@ -138,15 +207,14 @@ bool DesktopSession::runTool(const QStringList &command, int timeoutMs) const
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-QImage DesktopSession::screenshot(const QString &saveAs) const
-{
+QImage DesktopSession::screenshot(const QString &saveAs) const {
     const QString path = saveAs.isEmpty()
-                             ? QDir::tempPath() + QStringLiteral("/nerolan-e2e-shot-")
-                                   + QString::number(QCoreApplication::applicationPid())
-                                   + QStringLiteral(".png")
+                             ? QDir::tempPath() + QStringLiteral("/nerolan-e2e-shot-") +
+                                   QString::number(QCoreApplication::applicationPid()) +
+                                   QStringLiteral(".png")
                              : saveAs;
-    if (!runTool({QStringLiteral("import"), QStringLiteral("-window"), QStringLiteral("root"),
-                  path}))
+    if (!runTool(
+            {QStringLiteral("import"), QStringLiteral("-window"), QStringLiteral("root"), path}))
         return QImage();
     QImage image(path);
     if (saveAs.isEmpty())
@@ -154,27 +222,24 @@ QImage DesktopSession::screenshot(const QString &saveAs) const
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-void DesktopSession::click(QPoint at, int button) const
-{
+void DesktopSession::click(QPoint at, int button) const {
     runTool({QStringLiteral("xdotool"), QStringLiteral("mousemove"), QString::number(at.x()),
              QString::number(at.y()), QStringLiteral("click"), QString::number(button)});
 }
 
-void DesktopSession::pressKey(const QString &key) const
-{
+void DesktopSession::pressKey(const QString &key) const {
     runTool({QStringLiteral("xdotool"), QStringLiteral("key"), key});
 }
 
-QRect DesktopSession::findColour(const QImage &image, QColor colour, QRect area, int tolerance)
-{
+QRect DesktopSession::findColour(const QImage &image, QColor colour, QRect area, int tolerance) {
     QRect found;
     const QRect bounded = area.intersected(image.rect());
     for (int y = bounded.top(); y <= bounded.bottom(); ++y) {
         for (int x = bounded.left(); x <= bounded.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - colour.red()) <= tolerance
-                && qAbs(pixel.green() - colour.green()) <= tolerance
-                && qAbs(pixel.blue() - colour.blue()) <= tolerance)
+            if (qAbs(pixel.red() - colour.red()) <= tolerance &&
+                qAbs(pixel.green() - colour.green()) <= tolerance &&
+                qAbs(pixel.blue() - colour.blue()) <= tolerance)
                 found |= QRect(x, y, 1, 1);
         }
     }

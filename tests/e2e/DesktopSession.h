@@ -14,17 +14,24 @@
 // for the end-to-end tests. Everything it starts is stopped when it goes.
 class DesktopSession {
 public:
-    DesktopSession();
+    // The tray host: the classic XEmbed tray (trayer), or a StatusNotifierItem host on a
+    // session bus of the session's own, as today's desktops have; each at one screen edge.
+    enum class Tray { XEmbedTopRight, XEmbedLeft, StatusNotifierTop, StatusNotifierBottom };
+
+    explicit DesktopSession(Tray tray = Tray::XEmbedTopRight);
     ~DesktopSession();
     DesktopSession(const DesktopSession &) = delete;
     DesktopSession &operator=(const DesktopSession &) = delete;
 
-    // Starts Xvfb (1440 x 900), trayer at the top right and xcompmgr. False with `error()` set
-    // when a piece is missing or does not come up.
+    // Starts Xvfb (1440 x 900), the tray host and xcompmgr; for a StatusNotifierItem host
+    // first a private session bus. False with `error()` set when a piece is missing or does not
+    // come up.
     bool start();
     QString error() const { return m_error; }
 
     QString display() const { return m_display; }
+    // Where on the screen the tray host shows its items.
+    QRect trayArea() const;
     // The environment for a program that should run on this display.
     QProcessEnvironment environment() const;
 
@@ -41,7 +48,11 @@ public:
 
 private:
     bool runTool(const QStringList &command, int timeoutMs = 10000) const;
+    bool startSessionBus();
+    void startTrayHost();
 
+    Tray m_tray;
+    QString m_busAddress;
     QString m_display;
     QString m_error;
     QString m_runtimeDir;

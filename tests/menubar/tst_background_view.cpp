@@ -11,6 +11,8 @@ private Q_SLOTS:
     void bodyOutlineRunsClockwiseFromTheTip();
     void paintsBodyArrowAndOutline_data();
     void paintsBodyArrowAndOutline();
+    void turnsTheShapeForASideArrow_data();
+    void turnsTheShapeForASideArrow();
 };
 
 namespace {
@@ -42,6 +44,62 @@ double signedArea(const QPolygonF &polygon) {
 // Outline pixels are fully covered; the tip pixel only mostly, by the outline's sharp (mitred)
 // join above the tip.
 enum class Expect { Transparent, Fill, Outline, TipOutline };
+
+// Pixels of the shape in bottom-up coordinates, arrow on top, for a 255 x 375 shape with the
+// arrow at 127.
+const struct {
+    const char *name;
+    QPoint pixel;
+    Expect expect;
+} kShapeCases[] = {
+    // The arrow: its tip reaches the top margin, its base opens into the body.
+    {"tip", {127, 374}, Expect::TipOutline},
+    {"inside the arrow", {127, 370}, Expect::Fill},
+    {"arrow base has no line across", {127, 366}, Expect::Fill},
+    {"beside the arrow", {119, 368}, Expect::Transparent},
+    {"beside the tip", {131, 374}, Expect::Transparent},
+    // The body's edges: a 1-wide opaque outline outside 0.9 white.
+    {"top outline", {60, 366}, Expect::Outline},
+    {"below the top outline", {60, 365}, Expect::Fill},
+    {"above the body", {60, 368}, Expect::Transparent},
+    {"left outline", {0, 187}, Expect::Outline},
+    {"inside the left outline", {1, 187}, Expect::Fill},
+    {"right outline", {254, 187}, Expect::Outline},
+    {"inside the right outline", {253, 187}, Expect::Fill},
+    {"bottom outline", {127, 0}, Expect::Outline},
+    {"inside the bottom outline", {127, 1}, Expect::Fill},
+    {"centre", {127, 187}, Expect::Fill},
+    // Rounded corners leave the bounds' corners empty.
+    {"bottom-left corner", {0, 0}, Expect::Transparent},
+    {"top-right body corner", {254, 366}, Expect::Transparent},
+};
+
+void expectPixel(const QColor &colour, Expect expect) {
+    switch (expect) {
+    case Expect::Transparent:
+        QCOMPARE(colour.alpha(), 0);
+        break;
+    case Expect::Fill:
+        // White at alpha 0.9 (229.5 of 255).
+        QVERIFY2(qAbs(colour.alpha() - 230) <= 1, qPrintable(QString::number(colour.alpha())));
+        QCOMPARE(colour.rgb(), QColor(Qt::white).rgb());
+        break;
+    case Expect::Outline:
+        QCOMPARE(colour, QColor(Qt::white));
+        break;
+    case Expect::TipOutline:
+        QVERIFY2(colour.alpha() > 160, qPrintable(QString::number(colour.alpha())));
+        QCOMPARE(colour.rgb(), QColor(Qt::white).rgb());
+        break;
+    }
+}
+
+QImage rendered(BackgroundView &view) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
 } // namespace
 
 void BackgroundViewTest::bodyOutlineRunsClockwiseFromTheTip_data() {
@@ -85,34 +143,8 @@ void BackgroundViewTest::paintsBodyArrowAndOutline_data() {
     QTest::addColumn<QPoint>("pixel"); // bottom-up, as the shape is described, arrow on top
     QTest::addColumn<int>("expect");
 
-    const struct {
-        const char *name;
-        QPoint pixel;
-        Expect expect;
-    } cases[] = {
-        // The arrow: its tip reaches the top margin, its base opens into the body.
-        {"tip", {127, 374}, Expect::TipOutline},
-        {"inside the arrow", {127, 370}, Expect::Fill},
-        {"arrow base has no line across", {127, 366}, Expect::Fill},
-        {"beside the arrow", {119, 368}, Expect::Transparent},
-        {"beside the tip", {131, 374}, Expect::Transparent},
-        // The body's edges: a 1-wide opaque outline outside 0.9 white.
-        {"top outline", {60, 366}, Expect::Outline},
-        {"below the top outline", {60, 365}, Expect::Fill},
-        {"above the body", {60, 368}, Expect::Transparent},
-        {"left outline", {0, 187}, Expect::Outline},
-        {"inside the left outline", {1, 187}, Expect::Fill},
-        {"right outline", {254, 187}, Expect::Outline},
-        {"inside the right outline", {253, 187}, Expect::Fill},
-        {"bottom outline", {127, 0}, Expect::Outline},
-        {"inside the bottom outline", {127, 1}, Expect::Fill},
-        {"centre", {127, 187}, Expect::Fill},
-        // Rounded corners leave the bounds' corners empty.
-        {"bottom-left corner", {0, 0}, Expect::Transparent},
-        {"top-right body corner", {254, 366}, Expect::Transparent},
-    };
     for (bool onTop : {true, false}) {
-        for (const auto &c : cases) {
+        for (const auto &c : kShapeCases) {
             QTest::addRow("%s, arrow %s", c.name, onTop ? "on top" : "below")
                 << onTop << c.pixel << int(c.expect);
         }
@@ -128,31 +160,49 @@ void BackgroundViewTest::paintsBodyArrowAndOutline() {
     view.resize(255, 375);
     view.setArrowX(127);
     view.setArrowEdge(arrowOnTop ? ArrowEdge::Top : ArrowEdge::Bottom);
-    QImage image(255, 375, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    view.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = rendered(view);
 
     // With the arrow below, the whole shape is mirrored top to bottom.
     const int row = arrowOnTop ? 374 - pixel.y() : pixel.y();
-    const QColor colour = image.pixelColor(pixel.x(), row);
-    switch (Expect(expect)) {
-    case Expect::Transparent:
-        QCOMPARE(colour.alpha(), 0);
-        break;
-    case Expect::Fill:
-        // White at alpha 0.9 (229.5 of 255).
-        QVERIFY2(qAbs(colour.alpha() - 230) <= 1, qPrintable(QString::number(colour.alpha())));
-        QCOMPARE(colour.rgb(), QColor(Qt::white).rgb());
-        break;
-    case Expect::Outline:
-        QCOMPARE(colour, QColor(Qt::white));
-        break;
-    case Expect::TipOutline:
-        QVERIFY2(colour.alpha() > 160, qPrintable(QString::number(colour.alpha())));
-        QCOMPARE(colour.rgb(), QColor(Qt::white).rgb());
-        break;
+    expectPixel(image.pixelColor(pixel.x(), row), Expect(expect));
+}
+
+void BackgroundViewTest::turnsTheShapeForASideArrow_data() {
+    QTest::addColumn<bool>("arrowOnLeft");
+    QTest::addColumn<QPoint>("pixel"); // as in the table above: the shape before it is turned
+    QTest::addColumn<int>("expect");
+    for (bool onLeft : {true, false}) {
+        for (const auto &c : kShapeCases) {
+            QTest::addRow("%s, arrow on the %s", c.name, onLeft ? "left" : "right")
+                << onLeft << c.pixel << int(c.expect);
+        }
     }
+}
+
+void BackgroundViewTest::turnsTheShapeForASideArrow() {
+    QFETCH(bool, arrowOnLeft);
+    QFETCH(QPoint, pixel);
+    QFETCH(int, expect);
+
+    // The same shape on its side: 375 wide, 255 high, the arrow 127 from the top.
+    BackgroundView view;
+    view.resize(375, 255);
+    view.setArrowX(127);
+    view.setArrowEdge(arrowOnLeft ? ArrowEdge::Left : ArrowEdge::Right);
+    const QImage image = rendered(view);
+
+    // The shape's top edge lies along the view's left or right side, its x running down.
+    const int column = arrowOnLeft ? 374 - pixel.y() : pixel.y();
+    expectPixel(image.pixelColor(column, pixel.x()), Expect(expect));
+
+    // At the panel's size with a side arrow the controls keep their full area, inside the body
+    // and clear of the arrow.
+    BackgroundView panelSized;
+    panelSized.resize(263, 367);
+    panelSized.setArrowEdge(arrowOnLeft ? ArrowEdge::Left : ArrowEdge::Right);
+    const QRect body = arrowOnLeft ? QRect(9, 1, 253, 365) : QRect(1, 1, 253, 365);
+    QVERIFY(body.contains(panelSized.contentArea()->geometry()));
+    QCOMPARE(panelSized.contentArea()->size(), QSize(241, 353));
 }
 
 QTEST_MAIN(BackgroundViewTest)

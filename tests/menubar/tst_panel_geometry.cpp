@@ -10,6 +10,10 @@ private Q_SLOTS:
     void roundsHalfAwayInSinglePrecision();
     void placesPanel_data();
     void placesPanel();
+    void opensTowardsTheInsideOfTheTraysEdge_data();
+    void opensTowardsTheInsideOfTheTraysEdge();
+    void findsTheClickedScreen_data();
+    void findsTheClickedScreen();
     void convertsOnTheTraysScreen_data();
     void convertsOnTheTraysScreen();
     void describesRectanglesForTheTrace();
@@ -102,6 +106,115 @@ void PanelGeometryTest::placesPanel() {
     QCOMPARE(carrier(placement.target), target);
     QCOMPARE(placement.arrowEdge == ArrowEdge::Top, arrowOnTop);
     QCOMPARE(placement.arrowX, arrowX);
+}
+
+void PanelGeometryTest::opensTowardsTheInsideOfTheTraysEdge_data() {
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<QRectF>("available");
+    QTest::addColumn<QRectF>("item");     // null: the tray host does not tell
+    QTest::addColumn<QPointF>("pointer"); // bottom-up, used when there is no item
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QRectF>("target");
+    QTest::addColumn<qint64>("arrow"); // x on the top or bottom edge, y from the top on a side
+
+    const QSizeF wide(1440, 900);
+    const QRectF whole(0, 0, 1440, 900);
+    const int top = int(ArrowEdge::Top), bottom = int(ArrowEdge::Bottom);
+    const int left = int(ArrowEdge::Left), right = int(ArrowEdge::Right);
+    // Clicked 12 from an edge: the bar is taken as 24 deep, the panel opens past it.
+    QTest::newRow("pointer in a top bar: below the bar")
+        << wide << whole << kNoItem << QPointF(1400, 888) << top << QRectF(1177, 501, 255, 375)
+        << qint64(223);
+    QTest::newRow("pointer in a bottom bar: above it")
+        << wide << whole << kNoItem << QPointF(1400, 12) << bottom << QRectF(1177, 24, 255, 375)
+        << qint64(223);
+    // On a side the arrow's depth moves into the width: the body keeps its size.
+    QTest::newRow("pointer in a left strip: to its right")
+        << wide << whole << kNoItem << QPointF(12, 450) << left << QRectF(24, 267, 263, 367)
+        << qint64(184);
+    QTest::newRow("pointer in a right strip: to its left")
+        << wide << whole << kNoItem << QPointF(1430, 600) << right << QRectF(1157, 417, 263, 367)
+        << qint64(184);
+    QTest::newRow("reserved top bar deeper than the click suggests")
+        << wide << QRectF(0, 0, 1440, 868) << kNoItem << QPointF(700, 890) << top
+        << QRectF(573, 493, 255, 375) << qint64(127);
+    QTest::newRow("pointer exactly on the top border")
+        << wide << whole << kNoItem << QPointF(1400, 900) << top << QRectF(1177, 524, 255, 375)
+        << qint64(223);
+    QTest::newRow("pointer exactly on the left border: kept 8 from it")
+        << wide << whole << kNoItem << QPointF(0, 450) << left << QRectF(8, 267, 263, 367)
+        << qint64(184);
+    QTest::newRow("pointer in a top-left corner: the top bar wins")
+        << wide << whole << kNoItem << QPointF(10, 890) << top << QRectF(8, 505, 255, 375)
+        << qint64(7);
+    QTest::newRow("pointer away from every edge: the tip at the point")
+        << wide << whole << kNoItem << QPointF(720, 600) << top << QRectF(593, 224, 255, 375)
+        << qint64(127);
+    QTest::newRow("bottom bar of a second, taller screen")
+        << QSizeF(1280, 1024) << QRectF(0, 0, 1280, 1024) << kNoItem << QPointF(1260, 14) << bottom
+        << QRectF(1017, 28, 255, 375) << qint64(243);
+    // Too small for the panel: its top-left part stays on the screen.
+    QTest::newRow("tiny screen") << QSizeF(200, 150) << QRectF(0, 0, 200, 150) << kNoItem
+                                 << QPointF(190, 140) << top << QRectF(8, -225, 255, 375)
+                                 << qint64(182);
+
+    // The tray host tells the item's place: a vertical strip opens the panel beside it.
+    QTest::newRow("item in a left strip") << wide << whole << QRectF(0, 438, 24, 24) << QPointF()
+                                          << left << QRectF(24, 267, 263, 367) << qint64(184);
+    QTest::newRow("item in a reserved right strip: beside it, off the reserved area")
+        << wide << QRectF(0, 0, 1392, 900) << QRectF(1410, 300, 24, 24) << QPointF() << right
+        << QRectF(1121, 129, 263, 367) << qint64(184);
+}
+
+void PanelGeometryTest::opensTowardsTheInsideOfTheTraysEdge() {
+    QFETCH(QSizeF, screen);
+    QFETCH(QRectF, available);
+    QFETCH(QRectF, item);
+    QFETCH(QPointF, pointer);
+    QFETCH(int, edge);
+    QFETCH(QRectF, target);
+    QFETCH(qint64, arrow);
+
+    const PanelGeometry::ScreenArea area{bottomUp(QRectF(QPointF(), screen)), bottomUp(available),
+                                         PanelGeometry::kDefaultStatusBarThickness};
+    PanelGeometry::Anchor anchor;
+    if (!item.isNull())
+        anchor.item = bottomUp(item);
+    else
+        anchor.pointer = BottomUpPoint{pointer.x(), pointer.y()};
+
+    const PanelGeometry::Placement placement = PanelGeometry::placePanel(anchor, area);
+    QCOMPARE(int(placement.arrowEdge), edge);
+    QCOMPARE(carrier(placement.target), target);
+    QCOMPARE(placement.arrowX, arrow);
+    // The panel grows out of a rectangle just inside the tray's edge.
+    const BottomUpRect &from = placement.statusRect;
+    QVERIFY(from.width > 0 && from.height > 0);
+}
+
+void PanelGeometryTest::findsTheClickedScreen_data() {
+    QTest::addColumn<QPoint>("pointer"); // Qt global coordinates
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QPointF>("bottomUp");
+
+    QTest::newRow("first screen's top bar") << QPoint(1400, 12) << 0 << QPointF(1400, 888);
+    QTest::newRow("second screen's bottom bar") << QPoint(2700, 1010) << 1 << QPointF(1260, 14);
+    QTest::newRow("on the border between them: the screen to the right")
+        << QPoint(1440, 500) << 1 << QPointF(0, 524);
+    QTest::newRow("off every screen") << QPoint(1000, 950) << -1 << QPointF();
+}
+
+void PanelGeometryTest::findsTheClickedScreen() {
+    QFETCH(QPoint, pointer);
+    QFETCH(int, screen);
+    QFETCH(QPointF, bottomUp);
+
+    const QList<QRect> screens{QRect(0, 0, 1440, 900), QRect(1440, 0, 1280, 1024)};
+    QCOMPARE(PanelGeometry::screenIndexAt(pointer, screens), screen);
+    if (screen < 0)
+        return;
+    const BottomUpPoint converted = PanelGeometry::globalPoint(pointer, screens.at(screen));
+    QCOMPARE(QPointF(converted.x, converted.y), bottomUp);
 }
 
 void PanelGeometryTest::convertsOnTheTraysScreen_data() {

@@ -67,15 +67,23 @@ QPainterPath BackgroundView::bodyPath(const QSizeF &bounds, qint64 arrowX) {
 
 void BackgroundView::paintEvent(QPaintEvent *) {
     // The whole shape is drawn every time; Qt limits what changes on screen to the dirty area.
-    const QSizeF bounds = size();
+    // On a side the shape is built for the view's bounds turned a quarter, arrow on top.
+    const bool sideways = m_arrowEdge == ArrowEdge::Left || m_arrowEdge == ArrowEdge::Right;
+    const QSizeF bounds = sideways ? QSizeF(size()).transposed() : QSizeF(size());
     const QPainterPath body = bodyPath(bounds, m_arrowX);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // The shape is built bottom-up. Flipping it into Qt's top-down coordinates puts the arrow
-    // on the top edge; drawing it unflipped mirrors it, arrow on the bottom edge.
+    // on the top edge; drawing it unflipped mirrors it, arrow on the bottom edge. Swapping the
+    // axes lays the top edge along the left side, the shape's x running down the view;
+    // counting x back from the right instead puts the arrow on the right side.
     if (m_arrowEdge == ArrowEdge::Top)
         painter.setTransform(QTransform(1, 0, 0, -1, 0, bounds.height()));
+    else if (m_arrowEdge == ArrowEdge::Left)
+        painter.setTransform(QTransform(0, 1, -1, 0, width(), 0));
+    else if (m_arrowEdge == ArrowEdge::Right)
+        painter.setTransform(QTransform(0, 1, 1, 0, 0, 0));
 
     painter.fillPath(body, QColor::fromRgbF(1.0f, 1.0f, 1.0f, kFillAlpha));
 
@@ -110,7 +118,12 @@ void BackgroundView::placeContentArea() {
                      int(PanelGeometry::kPanelHeight) - kContentSideMargin - kContentArrowMargin);
     // Anchored at the arrow's edge, so the controls keep their place relative to the tray
     // item while the window grows from it.
-    const int top = m_arrowEdge == ArrowEdge::Top ? kContentArrowMargin
-                                                  : height() - kContentArrowMargin - full.height();
-    m_contentArea->setGeometry(QRect(QPoint(kContentSideMargin, top), full));
+    QPoint topLeft(kContentSideMargin, kContentArrowMargin);
+    if (m_arrowEdge == ArrowEdge::Bottom)
+        topLeft.setY(height() - kContentArrowMargin - full.height());
+    else if (m_arrowEdge == ArrowEdge::Left)
+        topLeft = QPoint(kContentArrowMargin, kContentSideMargin);
+    else if (m_arrowEdge == ArrowEdge::Right)
+        topLeft = QPoint(width() - kContentArrowMargin - full.width(), kContentSideMargin);
+    m_contentArea->setGeometry(QRect(topLeft, full));
 }

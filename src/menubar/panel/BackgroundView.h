@@ -14,7 +14,7 @@ class BackgroundView : public QWidget {
     Q_PROPERTY(qint64 arrowX READ arrowX WRITE setArrowX)
 public:
     static constexpr double kLineThickness = 1.0;
-    static constexpr double kArrowHeight = 8.0;
+    static constexpr double kArrowHeight = PanelGeometry::kArrowHeight;
     static constexpr qint64 kArrowHalfBase = 6;
     static constexpr double kCornerRadius = 6.0;
     static constexpr double kOutlineWidth = 2.0;
@@ -22,13 +22,14 @@ public:
 
     explicit BackgroundView(QWidget *parent = nullptr);
 
-    // The arrow tip's x in the view's own coordinates. Setting it always repaints, even to
-    // the value it has.
+    // The arrow tip's x in the view's own coordinates; with the arrow on a side, its y counted
+    // from the top. Setting it always repaints, even to the value it has.
     qint64 arrowX() const { return m_arrowX; }
     void setArrowX(qint64 arrowX);
 
     // Top: the arrow points up at a tray item above the panel. Bottom: the whole shape is
-    // mirrored for a tray item below it.
+    // mirrored for a tray item below it. Left and Right: the shape is turned on its side for a
+    // tray strip along that edge of the screen.
     ArrowEdge arrowEdge() const { return m_arrowEdge; }
     void setArrowEdge(ArrowEdge edge);
 

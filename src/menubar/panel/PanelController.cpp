@@ -55,14 +55,21 @@ struct ScreenPlacement {
     QRect referenceScreen; // in Qt's global coordinates
 };
 
-ScreenPlacement placementFor(const QRect &trayGeometry) {
+ScreenPlacement placementFor(const QRect &trayGeometry, std::optional<QPoint> pointer,
+                             const QSizeF &panelSize) {
     const QList<QScreen *> screens = QGuiApplication::screens();
     QList<QRect> geometries;
     for (const QScreen *screen : screens)
         geometries.append(screen->geometry());
     const int primary = int(screens.indexOf(QGuiApplication::primaryScreen()));
-    const QScreen *screen =
-        screens.value(PanelGeometry::referenceScreenIndex(trayGeometry, geometries, primary));
+    // A pointer off every screen says nothing about where the tray is.
+    const int pointerScreen = pointer ? PanelGeometry::screenIndexAt(*pointer, geometries) : -1;
+    if (pointerScreen < 0)
+        pointer.reset();
+    const int index = trayGeometry.isEmpty() && pointer
+                          ? pointerScreen
+                          : PanelGeometry::referenceScreenIndex(trayGeometry, geometries, primary);
+    const QScreen *screen = screens.value(index);
 
     ScreenPlacement result;
     // Qt always offers a screen, a placeholder one when no monitor is connected; the size
@@ -76,10 +83,12 @@ ScreenPlacement placementFor(const QRect &trayGeometry) {
     result.area.statusBarThickness =
         topBar > 0 ? double(topBar) : PanelGeometry::kDefaultStatusBarThickness;
 
-    std::optional<BottomUpRect> item;
+    PanelGeometry::Anchor anchor;
     if (!trayGeometry.isEmpty())
-        item = PanelGeometry::globalRect(trayGeometry, result.referenceScreen);
-    result.placement = PanelGeometry::placePanel(item, result.area);
+        anchor.item = PanelGeometry::globalRect(trayGeometry, result.referenceScreen);
+    else if (pointer)
+        anchor.pointer = PanelGeometry::globalPoint(*pointer, result.referenceScreen);
+    result.placement = PanelGeometry::placePanel(anchor, result.area, panelSize);
     return result;
 }
 } // namespace
@@ -109,7 +118,8 @@ void PanelController::setStatusik(StatusIndicatorView *view) {
 void PanelController::setHasActivePanel(bool active) {
     if (active == m_hasActivePanel)
         return;
-    if (active && m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kFocusLossClickWindowMs) {
+    if (active && m_closedByFocusLoss.isValid() &&
+        m_closedByFocusLoss.elapsed() < kFocusLossClickWindowMs) {
         m_closedByFocusLoss.invalidate();
         // The panel stays closed; observers re-read it so the tray highlight goes off again.
         Q_EMIT hasActivePanelChanged();
@@ -174,7 +184,10 @@ void PanelController::openPanel() {
 
     panel->setWindowOpacity(0.0);
     if (m_positionsWindow) {
-        const ScreenPlacement where = placementFor(trayGeometry());
+        // The panel's size with its arrow on the top or bottom edge; a side arrow reshapes it.
+        const QSizeF panelSize(PanelGeometry::kPanelWidth, PanelGeometry::kPanelHeight);
+        const ScreenPlacement where =
+            placementFor(trayGeometry(), CurrentClick::pointerPosition(), panelSize);
         const PanelGeometry::Placement &placement = where.placement;
         backgroundView()->setArrowEdge(placement.arrowEdge);
         backgroundView()->setArrowX(placement.arrowX);

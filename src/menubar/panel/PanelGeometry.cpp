@@ -11,15 +11,29 @@ namespace {
 // tip closer than this to either side would leave the body altogether.
 constexpr double kArrowTipMargin = 1.0 + 6.0;
 
-BottomUpRect centredTarget(const BottomUpRect &statusRect, ArrowEdge edge) {
-    BottomUpRect target;
-    target.width = kPanelWidth;
-    target.height = kPanelHeight;
+bool isSide(ArrowEdge edge) {
+    return edge == ArrowEdge::Left || edge == ArrowEdge::Right;
+}
+
+BottomUpRect centredTarget(const BottomUpRect &statusRect, ArrowEdge edge,
+                           const BottomUpRect &frame) {
+    BottomUpRect target = frame;
     target.x =
-        roundHalfAwayInSinglePrecision((statusRect.x + 0.5 * statusRect.width) - kPanelWidth / 2);
+        roundHalfAwayInSinglePrecision((statusRect.x + 0.5 * statusRect.width) - frame.width / 2);
     // Below the item the panel's top edge meets the status rectangle's top edge (the item's
     // bottom); above it the panel's bottom edge meets the item's top.
-    target.y = edge == ArrowEdge::Top ? statusRect.maxY() - kPanelHeight : statusRect.y;
+    target.y = edge == ArrowEdge::Top ? statusRect.maxY() - frame.height : statusRect.y;
+    return target;
+}
+
+// The same beside a strip: the panel's near side meets the status rectangle's near side (the
+// strip's inner edge), centred on it vertically.
+BottomUpRect besideTarget(const BottomUpRect &statusRect, ArrowEdge edge,
+                          const BottomUpRect &frame) {
+    BottomUpRect target = frame;
+    target.y =
+        roundHalfAwayInSinglePrecision((statusRect.y + 0.5 * statusRect.height) - frame.height / 2);
+    target.x = edge == ArrowEdge::Left ? statusRect.x : statusRect.maxX() - frame.width;
     return target;
 }
 
@@ -34,16 +48,65 @@ void keepInside(BottomUpRect &target, const BottomUpRect &available) {
         target.x = available.maxX() - kScreenEdgeGap - target.width;
     if (target.x < available.x + kScreenEdgeGap)
         target.x = available.x + kScreenEdgeGap;
-    if (target.maxY() > available.maxY())
-        target.y = available.maxY() - target.height;
+    // On a screen too short for the whole panel its top stays visible, where the tabs are and
+    // where reading starts; the rest runs off the bottom.
     if (target.y < available.y)
         target.y = available.y;
+    if (target.maxY() > available.maxY())
+        target.y = available.maxY() - target.height;
 }
 
 qint64 arrowXFor(const BottomUpRect &statusRect, const BottomUpRect &target) {
     const double tip =
         roundHalfAwayInSinglePrecision(statusRect.x + 0.5 * statusRect.width - target.x);
     return static_cast<qint64>(std::clamp(tip, kArrowTipMargin, target.width - kArrowTipMargin));
+}
+
+// Counted from the panel's top, as the panel draws it.
+qint64 arrowYFor(const BottomUpRect &statusRect, const BottomUpRect &target) {
+    const double tip =
+        roundHalfAwayInSinglePrecision(target.maxY() - (statusRect.y + 0.5 * statusRect.height));
+    return static_cast<qint64>(std::clamp(tip, kArrowTipMargin, target.height - kArrowTipMargin));
+}
+
+// How far `rect` lies from the screen's `edge`, and how deep the area a desktop panel
+// reserves along that edge is.
+double distanceFrom(ArrowEdge edge, const BottomUpRect &rect, const BottomUpRect &frame) {
+    switch (edge) {
+    case ArrowEdge::Top:
+        return frame.maxY() - rect.maxY();
+    case ArrowEdge::Bottom:
+        return rect.y - frame.y;
+    case ArrowEdge::Left:
+        return rect.x - frame.x;
+    case ArrowEdge::Right:
+        return frame.maxX() - rect.maxX();
+    }
+    return 0.0;
+}
+
+double reservedAlong(ArrowEdge edge, const ScreenArea &screen) {
+    return distanceFrom(edge, screen.available, screen.frame);
+}
+
+bool withinReach(ArrowEdge edge, const BottomUpRect &rect, const ScreenArea &screen) {
+    return distanceFrom(edge, rect, screen.frame) <=
+           std::max(kBarReach, reservedAlong(edge, screen));
+}
+
+// A small square around the clicked point that stands in for the tray item: its inner side is
+// where the bar the point was clicked in is taken to end.
+BottomUpRect itemAtPointer(const BottomUpPoint &point, ArrowEdge edge, const ScreenArea &screen) {
+    const BottomUpRect spot{point.x, point.y, 0.0, 0.0};
+    const double distance = distanceFrom(edge, spot, screen.frame);
+    const double reserved = reservedAlong(edge, screen);
+    double barEnd = distance;
+    if (distance < reserved)
+        barEnd = reserved;
+    else if (distance <= kBarReach)
+        barEnd = 2 * distance;
+    const double half = std::max(barEnd - distance, 1.0);
+    return {point.x - half, point.y - half, 2 * half, 2 * half};
 }
 } // namespace
 
@@ -78,28 +141,82 @@ int referenceScreenIndex(const QRect &trayGeometry, const QList<QRect> &screenGe
     return primaryIndex;
 }
 
+int screenIndexAt(const QPoint &point, const QList<QRect> &screenGeometries) {
+    for (int i = 0; i < screenGeometries.size(); ++i) {
+        if (screenGeometries.at(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+BottomUpPoint globalPoint(const QPoint &qtPoint, const QRect &referenceScreen) {
+    const double screenBottom = double(referenceScreen.y()) + referenceScreen.height();
+    return {double(qtPoint.x()) - referenceScreen.x(), screenBottom - qtPoint.y()};
+}
+
 BottomUpRect fallbackStatusRect(const ScreenArea &screen) {
     const double thickness = screen.statusBarThickness;
     return {roundHalfAwayInSinglePrecision((screen.frame.width - kFallbackStatusWidth) / 2),
             screen.frame.height - 2 * thickness, kFallbackStatusWidth, thickness};
 }
 
-Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen) {
+ArrowEdge trayEdge(const BottomUpRect &item, const ScreenArea &screen) {
+    const BottomUpRect &frame = screen.frame;
+    const bool lowerHalf = item.y + item.height / 2 < frame.y + frame.height / 2;
+    const ArrowEdge horizontal = lowerHalf ? ArrowEdge::Bottom : ArrowEdge::Top;
+    if (withinReach(horizontal, item, screen))
+        return horizontal;
+    const bool leftHalf = item.x + item.width / 2 < frame.x + frame.width / 2;
+    const ArrowEdge side = leftHalf ? ArrowEdge::Left : ArrowEdge::Right;
+    return withinReach(side, item, screen) ? side : horizontal;
+}
+
+BottomUpRect panelFrame(const QSizeF &panelSize, ArrowEdge edge) {
+    if (isSide(edge))
+        return {0.0, 0.0, panelSize.width() + kArrowHeight, panelSize.height() - kArrowHeight};
+    return {0.0, 0.0, panelSize.width(), panelSize.height()};
+}
+
+Placement placePanel(const Anchor &anchor, const ScreenArea &screen, const QSizeF &panelSize) {
     Placement placement;
+    std::optional<BottomUpRect> item = anchor.item;
+    if (!item && anchor.pointer) {
+        const BottomUpRect spot{anchor.pointer->x, anchor.pointer->y, 0.0, 0.0};
+        item = itemAtPointer(*anchor.pointer, trayEdge(spot, screen), screen);
+    }
     if (!item) {
         placement.statusRect = fallbackStatusRect(screen);
         placement.arrowEdge = ArrowEdge::Top;
     } else {
-        const double itemCentreY = item->y + item->height / 2;
-        const bool inLowerHalf = itemCentreY < screen.frame.y + screen.frame.height / 2;
-        placement.arrowEdge = inLowerHalf ? ArrowEdge::Bottom : ArrowEdge::Top;
+        placement.arrowEdge = trayEdge(*item, screen);
+        // The panel grows out of the rectangle next to the item, on the side facing inwards.
         placement.statusRect = *item;
-        placement.statusRect.y += inLowerHalf ? item->height : -item->height;
+        switch (placement.arrowEdge) {
+        case ArrowEdge::Top:
+            placement.statusRect.y -= item->height;
+            break;
+        case ArrowEdge::Bottom:
+            placement.statusRect.y += item->height;
+            break;
+        case ArrowEdge::Left:
+            placement.statusRect.x += item->width;
+            break;
+        case ArrowEdge::Right:
+            placement.statusRect.x -= item->width;
+            break;
+        }
     }
-    placement.target = centredTarget(placement.statusRect, placement.arrowEdge);
-    clampToRightEdge(placement.target, screen.frame);
-    keepInside(placement.target, screen.available);
-    placement.arrowX = arrowXFor(placement.statusRect, placement.target);
+    const BottomUpRect frame = panelFrame(panelSize, placement.arrowEdge);
+    if (isSide(placement.arrowEdge)) {
+        placement.target = besideTarget(placement.statusRect, placement.arrowEdge, frame);
+        keepInside(placement.target, screen.available);
+        placement.arrowX = arrowYFor(placement.statusRect, placement.target);
+    } else {
+        placement.target = centredTarget(placement.statusRect, placement.arrowEdge, frame);
+        clampToRightEdge(placement.target, screen.frame);
+        keepInside(placement.target, screen.available);
+        placement.arrowX = arrowXFor(placement.statusRect, placement.target);
+    }
     return placement;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -21,8 +22,16 @@ struct BottomUpRect {
     bool operator==(const BottomUpRect &) const = default;
 };
 
-// The panel's arrow sits on the edge that faces the tray item.
-enum class ArrowEdge { Top, Bottom };
+// The panel's arrow sits on the edge that faces the tray item, which is also the screen edge
+// the tray sits on: a tray at the left edge of the screen has the panel's arrow on its left.
+enum class ArrowEdge { Top, Bottom, Left, Right };
+
+// A point in the same bottom-up coordinates: where the pointer was when the tray item was
+// clicked, for tray hosts that do not tell where the item is.
+struct BottomUpPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
 
 namespace PanelGeometry {
 
@@ -34,6 +43,12 @@ inline constexpr double kScreenEdgeGap = 8.0;
 inline constexpr double kFallbackStatusWidth = 64.0;
 // Height of the bar the tray item sits in when the desktop does not tell us better.
 inline constexpr double kDefaultStatusBarThickness = 22.0;
+// How far the arrow reaches out of the panel's body.
+inline constexpr double kArrowHeight = 8.0;
+// A tray item this close to a top or bottom edge sits in a horizontal bar, even in a corner
+// that a strip along the left or right edge could also reach: horizontal bars are by far the
+// commoner kind, and a top-right tray keeps opening its panel below the item.
+inline constexpr double kBarReach = 48.0;
 
 // Rounds to the nearest integer, halves away from zero, after narrowing to single precision:
 // 2.4999999999 narrows to 2.5f and becomes 3, as the panel's placement has always done.
@@ -47,6 +62,9 @@ QRect toQt(const BottomUpRect &rect, const QRect &referenceScreen);
 // The screen the panel opens on: the one holding the tray item's centre, else the primary.
 int referenceScreenIndex(const QRect &trayGeometry, const QList<QRect> &screenGeometries,
                          int primaryIndex);
+// The screen holding a point, or -1 when it lies on none (Qt's global coordinates).
+int screenIndexAt(const QPoint &point, const QList<QRect> &screenGeometries);
+BottomUpPoint globalPoint(const QPoint &qtPoint, const QRect &referenceScreen);
 
 // What the placement needs to know about the reference screen, in its own coordinates.
 struct ScreenArea {
@@ -55,16 +73,37 @@ struct ScreenArea {
     double statusBarThickness = kDefaultStatusBarThickness;
 };
 
+// Where the panel opens from: the tray item's rectangle when the tray host tells it, else the
+// pointer's position at the click; nothing of either leaves the centred fallback.
+struct Anchor {
+    std::optional<BottomUpRect> item;
+    std::optional<BottomUpPoint> pointer;
+};
+
 struct Placement {
     BottomUpRect statusRect; // where the panel grows from
-    BottomUpRect target;     // where it ends, 255 x 375
+    BottomUpRect target;     // where it ends: the panel's size, its arrow on `arrowEdge`
     ArrowEdge arrowEdge = ArrowEdge::Top;
-    qint64 arrowX = 0; // the arrow tip in the panel's own coordinates
+    // The arrow tip in the panel's own coordinates, along the edge that carries it: x for an
+    // arrow on the top or bottom edge, y counted from the panel's top for one on a side.
+    qint64 arrowX = 0;
 };
 
 // The status rectangle when the tray item's rectangle is unknown: 64 wide, one bar high,
 // centred on the screen and directly below the bar.
 BottomUpRect fallbackStatusRect(const ScreenArea &screen);
+
+// The screen edge a tray item (or a clicked point, as an empty rectangle) sits on:
+// - inside a top or bottom bar (within kBarReach of the edge, or of the area a desktop panel
+//   reserves there) it is that edge, corners included;
+// - else inside a strip along the left or right edge (the same reach) it is that side;
+// - elsewhere the upper half of the screen counts as the top edge, the lower as the bottom.
+ArrowEdge trayEdge(const BottomUpRect &item, const ScreenArea &screen);
+
+// The panel's size with its arrow on `edge`, from its size with the arrow on the top or
+// bottom: on a side the arrow's depth moves from the height to the width, so the body, and
+// everything inside it, keeps its size.
+BottomUpRect panelFrame(const QSizeF &panelSize, ArrowEdge edge);
 
 // The whole placement from the tray item's rectangle (nothing when it is unknown):
 // - a tray item in the upper half (the usual top bar) hangs the panel below it, centred, then
@@ -73,7 +112,16 @@ BottomUpRect fallbackStatusRect(const ScreenArea &screen);
 // - the panel is then kept inside the available area, also on the left, for trays that sit at
 //   a screen's left edge or leave little room;
 // - the arrow points at the tray item's centre as far as the panel's body allows.
-Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen);
+// A tray item in a strip at the left or right edge opens the panel beside the strip, arrow on
+// the side facing it. Without an item the pointer stands in for it: the bar it was clicked in
+// is taken to reach from the screen edge to twice the pointer's distance (an item is clicked
+// near its middle), or to the edge of the area the desktop reserves there when the pointer
+// lies inside that area.
+Placement placePanel(const Anchor &anchor, const ScreenArea &screen,
+                     const QSizeF &panelSize = QSizeF(kPanelWidth, kPanelHeight));
+inline Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen) {
+    return placePanel(Anchor{item, std::nullopt}, screen);
+}
 
 // A rectangle as "{{585, 503}, {255, 375}}", for the placement trace.
 QString describe(const BottomUpRect &rect);

@@ -2,20 +2,25 @@
 
 namespace {
 std::optional<Qt::KeyboardModifiers> g_current;
-}
+std::optional<QPoint> g_pointer;
+} // namespace
 
-std::optional<Qt::KeyboardModifiers> CurrentClick::leftPressModifiers()
-{
+std::optional<Qt::KeyboardModifiers> CurrentClick::leftPressModifiers() {
     return g_current;
 }
 
-CurrentClick::Scope::Scope(Qt::KeyboardModifiers modifiers)
-    : m_previous(g_current)
-{
-    g_current = modifiers;
+std::optional<QPoint> CurrentClick::pointerPosition() {
+    return g_pointer;
 }
 
-CurrentClick::Scope::~Scope()
-{
+CurrentClick::Scope::Scope(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer)
+    : m_previous(g_current)
+    , m_previousPointer(g_pointer) {
+    g_current = modifiers;
+    g_pointer = pointer;
+}
+
+CurrentClick::Scope::~Scope() {
     g_current = m_previous;
+    g_pointer = m_previousPointer;
 }

@@ -4,6 +4,7 @@
 #include "IndicatorPainter.h"
 #include "myTask.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 
@@ -15,46 +16,42 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 44, 48, 64};
 
 StatusItemView::StatusItemView(QSystemTrayIcon *statusItem, QObject *parent)
     : QObject(parent)
-    , m_statusItem(statusItem)
-{
+    , m_statusItem(statusItem) {
     connect(m_statusItem, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                // A plain left click is the tray's counterpart of the menu-bar click.
+                // A plain left click is the tray's counterpart of the menu-bar click. Read
+                // now, the pointer is still where the click happened: the only hint of the
+                // item's place on tray hosts that never tell its geometry.
                 if (reason == QSystemTrayIcon::Trigger)
-                    mouseDown(QGuiApplication::queryKeyboardModifiers());
+                    mouseDown(QGuiApplication::queryKeyboardModifiers(), QCursor::pos());
             });
     drawRect();
 }
 
-void StatusItemView::setHighlighted(bool highlighted)
-{
+void StatusItemView::setHighlighted(bool highlighted) {
     if (highlighted == m_highlighted)
         return;
     m_highlighted = highlighted;
     drawRect();
 }
 
-void StatusItemView::setNeedsLayoutAndDisplay()
-{
+void StatusItemView::setNeedsLayoutAndDisplay() {
     drawRect();
 }
 
-QRect StatusItemView::trayGeometry() const
-{
+QRect StatusItemView::trayGeometry() const {
     return m_statusItem->geometry();
 }
 
-QString StatusItemView::currentToolTip() const
-{
+QString StatusItemView::currentToolTip() const {
     const QString error = myTask::getErrDesc();
     if (myTask::getProcessesOK() || error.isNull())
         return IndicatorPainter::label(myTask::getProcessesOK());
     return IndicatorPainter::label(false) + QStringLiteral(": ") + error;
 }
 
-void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers)
-{
-    CurrentClick::Scope click(modifiers);
+void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer) {
+    CurrentClick::Scope click(modifiers, pointer);
     if (m_action)
         m_action();
 }
@@ -73,8 +70,7 @@ QIcon StatusItemView::iconFor(bool healthy, bool highlighted) {
     return icon;
 }
 
-void StatusItemView::drawRect()
-{
+void StatusItemView::drawRect() {
     const QIcon icon = iconFor(myTask::getProcessesOK(), m_highlighted);
     if (icon.cacheKey() != m_icon.cacheKey()) {
         m_icon = icon;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 class QSystemTrayIcon;
 class QScreen;
@@ -40,8 +41,9 @@ public:
 
     QString currentToolTip() const;
 
-    // The click handler; public so tests can click without a tray host.
-    void mouseDown(Qt::KeyboardModifiers modifiers);
+    // The click handler; public so tests can click without a tray host. `pointer` is where
+    // the pointer was as the click arrived (Qt's global coordinates), if known.
+    void mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer = {});
 
 private:
     void drawRect();

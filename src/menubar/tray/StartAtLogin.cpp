@@ -1,0 +1,43 @@
+#include "StartAtLogin.h"
+
+#include "AtomicFile.h"
+#include "AutostartEntry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+StartAtLogin::StartAtLogin(QString entryPath, QString program, QStringList arguments)
+    : m_entryPath(std::move(entryPath))
+    , m_program(std::move(program))
+    , m_arguments(std::move(arguments)) {}
+
+StartAtLogin StartAtLogin::forCurrentUser(const QStringList &serverArguments) {
+    return StartAtLogin(
+        AutostartEntry::path(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()),
+        QCoreApplication::applicationFilePath(), serverArguments);
+}
+
+bool StartAtLogin::isEnabled() const {
+    const std::optional<QByteArray> entry = AtomicFile::readWholeFile(m_entryPath);
+    return entry && AutostartEntry::startsAtLogin(*entry);
+}
+
+WriteResult StartAtLogin::enable() const {
+    const QString folder = QFileInfo(m_entryPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return WriteResult::failure(QStringLiteral("Cannot create the folder %1.").arg(folder));
+    return AtomicFile::writeWhole(m_entryPath, AutostartEntry::text(m_program, m_arguments),
+                                  AtomicFile::Access::KeepExisting);
+}
+
+WriteResult StartAtLogin::disable() const {
+    QFile entry(m_entryPath);
+    if (!entry.exists() && !QFileInfo(m_entryPath).isSymLink())
+        return WriteResult::success();
+    if (!entry.remove())
+        return WriteResult::failure(
+            QStringLiteral("Cannot remove %1: %2.").arg(m_entryPath, entry.errorString()));
+    return WriteResult::success();
+}

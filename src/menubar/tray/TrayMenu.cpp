@@ -1,0 +1,77 @@
+#include "TrayMenu.h"
+
+#include "Dialogs.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayMenu::TrayMenu(QSystemTrayIcon *statusItem, Actions actions, StartAtLogin startAtLogin,
+                   Dialogs &dialogs, QObject *parent)
+    : QObject(parent)
+    , m_menu(std::make_unique<QMenu>())
+    , m_actions(std::move(actions))
+    , m_startAtLoginEntry(std::move(startAtLogin))
+    , m_dialogs(dialogs) {
+    // Actions are connected to `triggered`, which only the operator's choice sends.
+    connect(m_menu->addAction(QStringLiteral("Open panel")), &QAction::triggered, this, [this] {
+        if (m_actions.openPanel)
+            m_actions.openPanel();
+    });
+    connect(m_menu->addAction(QStringLiteral("Open web interface")), &QAction::triggered, this,
+            [this] {
+                if (m_actions.openWebInterface)
+                    m_actions.openWebInterface();
+            });
+    m_menu->addSeparator();
+    m_startAtLogin = m_menu->addAction(QStringLiteral("Start at login"));
+    m_startAtLogin->setCheckable(true);
+    connect(m_startAtLogin, &QAction::triggered, this, &TrayMenu::toggleStartAtLogin);
+    m_about = m_menu->addAction(QStringLiteral("About nerolan-menubar"));
+    connect(m_about, &QAction::triggered, this, [this] {
+        if (m_actions.aboutText)
+            m_dialogs.message(m_actions.aboutText());
+    });
+    m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
+            [] { QCoreApplication::quit(); });
+
+    // The entry can be changed behind our back (the desktop's own settings, another login):
+    // the check mark is read from it whenever the menu is about to show, and once now for
+    // hosts that copy the menu when it is set.
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayMenu::showStartAtLoginState);
+    showStartAtLoginState();
+    if (statusItem)
+        statusItem->setContextMenu(m_menu.get());
+}
+
+TrayMenu::~TrayMenu() = default;
+
+void TrayMenu::insertBeforeAbout(QAction *action) {
+    m_menu->insertAction(m_about, action);
+}
+
+QString TrayMenu::aboutText(const QString &version, const QString &serverRoot, quint16 controlPort,
+                            quint16 smsPort) {
+    return QStringLiteral("nerolan-menubar %1\n\n"
+                          "Server root: %2\n"
+                          "Control port: %3\n"
+                          "SMS port: %4\n\n"
+                          "Qt %5\n\n"
+                          "Log lines go to the system log (journal) as nerolan-menubar, "
+                          "and to standard error.")
+        .arg(version, serverRoot, QString::number(controlPort), QString::number(smsPort),
+             QLatin1String(qVersion()));
+}
+
+void TrayMenu::toggleStartAtLogin(bool wanted) {
+    const WriteResult result =
+        wanted ? m_startAtLoginEntry.enable() : m_startAtLoginEntry.disable();
+    showStartAtLoginState();
+    if (!result)
+        m_dialogs.message(result.error);
+}
+
+void TrayMenu::showStartAtLoginState() {
+    m_startAtLogin->setChecked(m_startAtLoginEntry.isEnabled());
+}
