@@ -83,10 +83,18 @@ QProcessEnvironment DesktopSession::environment() const {
 
 QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments,
                                  bool capture) {
+    return launch(program, arguments, capture ? Output::Capture : Output::Forward);
+}
+
+QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments,
+                                 Output output) {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
-    process->setProcessChannelMode(capture ? QProcess::MergedChannels
-                                           : QProcess::ForwardedChannels);
+    process->setProcessChannelMode(output == Output::Capture ? QProcess::MergedChannels
+                                                             : QProcess::ForwardedChannels);
+    // A chatty host would fill the test's log with every change of every item.
+    if (output == Output::Discard)
+        process->setStandardOutputFile(QProcess::nullDevice());
     process->start(program, arguments);
     QProcess *raw = process.get();
     m_processes.push_back(std::move(process));
@@ -153,7 +161,9 @@ bool DesktopSession::startSessionBus() {
             return printed.contains('\n') || bus->state() == QProcess::NotRunning;
         },
         10000);
-    m_busAddress = QString::fromUtf8(printed.trimmed());
+    // Only the first line is the address: services the bus starts later write to the same
+    // output.
+    m_busAddress = QString::fromUtf8(printed.left(printed.indexOf('\n')).trimmed());
     if (m_busAddress.isEmpty()) {
         m_error = QStringLiteral("dbus-daemon did not start a session bus");
         return false;
@@ -168,29 +178,30 @@ void DesktopSession::startTrayHost() {
         // A classic desktop panel: along the top, items at the right end; or a vertical strip at
         // the left edge with its items in the middle of it.
         const bool left = m_tray == Tray::XEmbedLeft;
+        // trayer's width runs along its edge, its height across it.
         launch(QStringLiteral("trayer"),
                {QStringLiteral("--edge"), left ? QStringLiteral("left") : QStringLiteral("top"),
                 QStringLiteral("--align"),
                 left ? QStringLiteral("center") : QStringLiteral("right"),
                 QStringLiteral("--widthtype"), QStringLiteral("pixel"), QStringLiteral("--width"),
-                left ? QStringLiteral("24") : QStringLiteral("200"), QStringLiteral("--heighttype"),
-                QStringLiteral("pixel"), QStringLiteral("--height"),
-                left ? QStringLiteral("200") : QStringLiteral("24"),
-                QStringLiteral("--transparent"), QStringLiteral("true"), QStringLiteral("--alpha"),
-                QStringLiteral("0"), QStringLiteral("--tint"), QStringLiteral("0x404040")});
+                QStringLiteral("200"), QStringLiteral("--heighttype"), QStringLiteral("pixel"),
+                QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--transparent"),
+                QStringLiteral("true"), QStringLiteral("--alpha"), QStringLiteral("0"),
+                QStringLiteral("--tint"), QStringLiteral("0x404040")});
         break;
     }
     case Tray::StatusNotifierTop:
     case Tray::StatusNotifierBottom:
         // The watcher items register with, then the host that shows them: a dark bar across
         // the top or the bottom, items at its right end.
-        launch(QStringLiteral("status-notifier-watcher"), {});
+        launch(QStringLiteral("status-notifier-watcher"), {}, Output::Discard);
         QThread::msleep(300);
         launch(QStringLiteral("gtk-sni-tray-standalone"),
                {m_tray == Tray::StatusNotifierTop ? QStringLiteral("--top")
                                                   : QStringLiteral("--bottom"),
                 QStringLiteral("--end"), QStringLiteral("--size"), QStringLiteral("24"),
-                QStringLiteral("--color"), QStringLiteral("#404040")});
+                QStringLiteral("--color"), QStringLiteral("#404040")},
+               Output::Discard);
         break;
     }
 }

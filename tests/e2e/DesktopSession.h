@@ -47,6 +47,8 @@ public:
     static QRect findColour(const QImage &image, QColor colour, QRect area, int tolerance = 40);
 
 private:
+    enum class Output { Forward, Capture, Discard };
+    QProcess *launch(const QString &program, const QStringList &arguments, Output output);
     bool runTool(const QStringList &command, int timeoutMs = 10000) const;
     bool startSessionBus();
     void startTrayHost();
