@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 #include "ApplicationDelegate.h"
+#include "MenubarController.h"
 #include "MenubarUiFactory.h"
 #include "MonitoringCheck.h"
 #include "QtDialogs.h"
@@ -10,7 +11,6 @@
 #include "StatusItemView.h"
 #include "SupervisionNotifier.h"
 #include "SystemLog.h"
-#include "MenubarController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -18,7 +18,8 @@ SmsRequestSender::SmsRequestSender(QObject *parent)
     connect(&m_socket, &QTcpSocket::connected, this, &SmsRequestSender::writeRequest);
     connect(&m_socket, &QTcpSocket::bytesWritten, this, &SmsRequestSender::countWritten);
     // Nothing the server sends is used; it is read so it cannot pile up.
-    connect(&m_socket, &QTcpSocket::readyRead, this, [this] { m_socket.skip(m_socket.bytesAvailable()); });
+    connect(&m_socket, &QTcpSocket::readyRead, this,
+            [this] { m_socket.skip(m_socket.bytesAvailable()); });
     connect(&m_socket, &QTcpSocket::disconnected, this, &SmsRequestSender::endConnection);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] {
         // After delivery an error is the server closing or resetting its side: the end of
@@ -78,7 +79,8 @@ void SmsRequestSender::endConnection() {
     m_closed = true;
     m_writeBound.stop();
     m_socket.abort();
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT closed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT closed(); }, Qt::QueuedConnection);
 }
 
 void SmsRequestSender::conclude(Outcome outcome, const QString &reason) {

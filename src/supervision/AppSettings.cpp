@@ -98,10 +98,10 @@ AppSettings::Resolved AppSettings::resolve(const Overrides &given, const QString
         else
             out.serverRoot = QDir::cleanPath(*root);
     }
-    resolvePort(stored, file, kControlPortKey, given.controlPort,
-                ServerSuite::kDefaultControlPort, out.controlPort, out.problems);
-    resolvePort(stored, file, kSmsPortKey, given.smsPort, ServerSuite::kDefaultSmsPort,
-                out.smsPort, out.problems);
+    resolvePort(stored, file, kControlPortKey, given.controlPort, ServerSuite::kDefaultControlPort,
+                out.controlPort, out.problems);
+    resolvePort(stored, file, kSmsPortKey, given.smsPort, ServerSuite::kDefaultSmsPort, out.smsPort,
+                out.problems);
     return out;
 }
 

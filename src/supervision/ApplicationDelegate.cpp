@@ -64,15 +64,13 @@ void ApplicationDelegate::applicationDidFinishLaunching()
     showCurrentLook();
 }
 
-void ApplicationDelegate::startFirstCheck()
-{
+void ApplicationDelegate::startFirstCheck() {
     m_firstCheckPending = true;
     m_firstCheckWait.start();
     periodicCheck();
 }
 
-void ApplicationDelegate::runPendingFirstCheck()
-{
+void ApplicationDelegate::runPendingFirstCheck() {
     if (!m_firstCheckPending)
         return;
     m_firstCheckPending = false;
@@ -80,8 +78,7 @@ void ApplicationDelegate::runPendingFirstCheck()
     periodicCheckProcesses();
 }
 
-bool ApplicationDelegate::refreshInstallPresence()
-{
+bool ApplicationDelegate::refreshInstallPresence() {
     const ServerSuite &suite = ServerSuite::current();
     const bool present = suite.hasInstallTree();
     const bool wasMissing = SupervisionPhase::isInstallMissing();
@@ -92,14 +89,14 @@ bool ApplicationDelegate::refreshInstallPresence()
         m_announced.reset();
         startFirstCheck();
     } else if (!present && !wasMissing) {
-        qCWarning(lcSupervision, "%s", qPrintable(SupervisionPhase::missingText(suite.installRoot())));
+        qCWarning(lcSupervision, "%s",
+                  qPrintable(SupervisionPhase::missingText(suite.installRoot())));
     }
     showCurrentLook();
     return present;
 }
 
-void ApplicationDelegate::serverRootChanged()
-{
+void ApplicationDelegate::serverRootChanged() {
     SupervisionPhase::restart();
     m_announced.reset();
     // Seen as missing first, so that a present tree counts as having appeared.
@@ -107,8 +104,7 @@ void ApplicationDelegate::serverRootChanged()
     refreshInstallPresence();
 }
 
-void ApplicationDelegate::showCurrentLook()
-{
+void ApplicationDelegate::showCurrentLook() {
     const SupervisionPhase::Look look = SupervisionPhase::look();
     const QString text = look == SupervisionPhase::Look::Neutral ? SupervisionPhase::neutralText()
                                                                  : myTask::getErrDesc();
@@ -120,8 +116,7 @@ void ApplicationDelegate::showCurrentLook()
         m_menubarController->statusItemView()->setNeedsLayoutAndDisplay();
 }
 
-void ApplicationDelegate::announceRealState()
-{
+void ApplicationDelegate::announceRealState() {
     const SupervisionPhase::Look look = SupervisionPhase::look();
     if (look == SupervisionPhase::Look::Neutral)
         return;

@@ -9,13 +9,11 @@ ServerSuite::ServerSuite(QString installRoot)
 {
 }
 
-QString ServerSuite::installTree() const
-{
+QString ServerSuite::installTree() const {
     return m_root + QStringLiteral("/Contents/nerolan");
 }
 
-bool ServerSuite::hasInstallTree() const
-{
+bool ServerSuite::hasInstallTree() const {
     return QFileInfo(installTree()).isDir();
 }
 

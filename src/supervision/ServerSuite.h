@@ -29,7 +29,7 @@ public:
     void setSmsPort(quint16 port) { m_smsPort = port; }
     void setPsProgram(const QString &program) { m_psProgram = program; }
 
-    QString installTree() const;          // <root>/Contents/nerolan
+    QString installTree() const; // <root>/Contents/nerolan
     // Whether a server is installed at the root at all. A tree whose configuration files are
     // missing is a normal install: the files' defaults apply.
     bool hasInstallTree() const;

@@ -62,9 +62,16 @@ QProcessEnvironment DesktopSession::environment() const
         return env;
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
+    // The app's remembered settings come from the session, never from the account running
+    // the tests.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return env;
+}
+
+QString DesktopSession::configHome() const {
+    return m_runtimeDir + QStringLiteral("/config");
 }
 
 QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments,

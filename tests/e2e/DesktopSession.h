@@ -25,6 +25,8 @@ public:
     QString error() const { return m_error; }
 
     QString display() const { return m_display; }
+    // XDG_CONFIG_HOME of the programs started here (inside the session's runtime folder).
+    QString configHome() const;
     // The environment for a program that should run on this display.
     QProcessEnvironment environment() const;
 

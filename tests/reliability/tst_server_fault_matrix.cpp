@@ -49,16 +49,18 @@ struct SmsOutcome {
 };
 
 // Shared with the sender: a test that gives up waiting returns while the sender still runs,
-// and its late answer must not land in a stack frame that is gone.
-std::shared_ptr<SmsOutcome> sendSms(const QString &number, std::chrono::milliseconds bound) {
+// and its late answer must not land in a stack frame that is gone. The sender goes once its
+// connection is over: the server closed it, or the write bound (short here) passed.
+std::shared_ptr<SmsOutcome> sendSms(const QString &number, std::chrono::milliseconds bound,
+                                    std::chrono::milliseconds writeBound = 300ms) {
     auto result = std::make_shared<SmsOutcome>();
     auto *sender = new SmsRequestSender;
     QObject::connect(sender, &SmsRequestSender::finished, sender,
-                     [result, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
+                     [result](SmsRequestSender::Outcome outcome, const QString &reason) {
                          *result = {true, outcome, reason};
-                         sender->deleteLater();
                      });
-    sender->send(number, bound);
+    QObject::connect(sender, &SmsRequestSender::closed, sender, &QObject::deleteLater);
+    sender->send(number, bound, writeBound);
     return result;
 }
 
@@ -249,9 +251,10 @@ void ServerFaultMatrixTest::testSmsIsDeliveredOnlyWhenTaken() {
         QCOMPARE(outcome->outcome == SmsRequestSender::Outcome::Delivered, delivered);
     }
     settle();
-    // The stand-in closes taken requests on its side; in keep-open it leaves them to us, and
-    // we close our side once the request is written, so nothing is left either way.
-    QTRY_COMPARE(openDescriptors(), descriptorsBefore);
+    // The stand-in closes taken requests on its side, and we close ours when it does; in
+    // keep-open it leaves them to us, and we close them at the write bound. Nothing is left
+    // either way.
+    QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), descriptorsBefore, 10000);
 }
 
 QTEST_GUILESS_MAIN(ServerFaultMatrixTest)

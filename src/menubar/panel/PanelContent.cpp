@@ -109,8 +109,7 @@ QWidget *PanelContent::buildGeneralPage() {
     status->addWidget(textField, 1);
     column->addLayout(status);
 
-    buttonServerFolder =
-        named(new QPushButton(ServerFolderChooser::text()), "buttonServerFolder");
+    buttonServerFolder = named(new QPushButton(ServerFolderChooser::text()), "buttonServerFolder");
     buttonServerFolder->hide();
     column->addWidget(buttonServerFolder);
 

@@ -101,9 +101,10 @@ void PanelContent::showStatusLine(const QString &caption, const QString &text, b
 void PanelContent::offerSettings(bool available) {
     if (!available)
         enableGUI(false); // otherwise the lock has just decided these
-    for (QWidget *control : {static_cast<QWidget *>(buttonLock), static_cast<QWidget *>(buttonUnlock),
-                             static_cast<QWidget *>(serialSection),
-                             static_cast<QWidget *>(mailSection), static_cast<QWidget *>(smsSection)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(buttonLock), static_cast<QWidget *>(buttonUnlock),
+          static_cast<QWidget *>(serialSection), static_cast<QWidget *>(mailSection),
+          static_cast<QWidget *>(smsSection)})
         control->setEnabled(available);
 }
 

@@ -21,8 +21,7 @@ QString label(bool healthy)
     return label(healthy ? Look::Healthy : Look::Failing);
 }
 
-QString label(Look look)
-{
+QString label(Look look) {
     switch (look) {
     case Look::Healthy:
         return QStringLiteral("Nerol");
@@ -39,14 +38,12 @@ bool isWide(QSize logicalSize)
     return logicalSize.width() >= 2 * logicalSize.height();
 }
 
-QImage paint(bool healthy, bool highlighted, QSize logicalSize, qreal devicePixelRatio)
-{
+QImage paint(bool healthy, bool highlighted, QSize logicalSize, qreal devicePixelRatio) {
     return paint(healthy ? Look::Healthy : Look::Failing, highlighted, logicalSize,
                  devicePixelRatio);
 }
 
-QImage paint(Look look, bool highlighted, QSize logicalSize, qreal devicePixelRatio)
-{
+QImage paint(Look look, bool highlighted, QSize logicalSize, qreal devicePixelRatio) {
     const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);

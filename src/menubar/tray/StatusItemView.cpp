@@ -70,8 +70,8 @@ QIcon StatusItemView::iconFor(SupervisionPhase::Look look, bool highlighted) {
     QIcon &icon = m_icons[int(look)][highlighted ? 1 : 0];
     if (icon.isNull()) {
         for (int side : kIconSizes)
-            icon.addPixmap(QPixmap::fromImage(
-                IndicatorPainter::paint(look, highlighted, QSize(side, side))));
+            icon.addPixmap(
+                QPixmap::fromImage(IndicatorPainter::paint(look, highlighted, QSize(side, side))));
     }
     return icon;
 }

@@ -12,8 +12,9 @@ class QSystemTrayIcon;
 class QScreen;
 
 // The view of the tray item. It draws the indicator from the supervision's current look (the
-// process monitor's stored result once the first real state is known) into the tray icon, keeps the highlight while the panel is open and sends its action on a
-// left click. The error text, which a square tray cell cannot show, goes into the tooltip.
+// process monitor's stored result once the first real state is known) into the tray icon, keeps the
+// highlight while the panel is open and sends its action on a left click. The error text, which a
+// square tray cell cannot show, goes into the tooltip.
 class StatusItemView : public QObject, public StatusIndicatorView {
     Q_OBJECT
 public:
