@@ -11,6 +11,7 @@
 #include "SmsModemSection.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
