@@ -43,6 +43,7 @@ void pointAt(const RunningStandin &standin) {
 }
 
 struct SmsOutcome {
+    bool closed = false; // the connection is over and the sender gone
     bool finished = false;
     SmsRequestSender::Outcome outcome{};
     QString reason;
@@ -57,9 +58,14 @@ std::shared_ptr<SmsOutcome> sendSms(const QString &number, std::chrono::millisec
     auto *sender = new SmsRequestSender;
     QObject::connect(sender, &SmsRequestSender::finished, sender,
                      [result](SmsRequestSender::Outcome outcome, const QString &reason) {
-                         *result = {true, outcome, reason};
+                         result->finished = true;
+                         result->outcome = outcome;
+                         result->reason = reason;
                      });
-    QObject::connect(sender, &SmsRequestSender::closed, sender, &QObject::deleteLater);
+    QObject::connect(sender, &SmsRequestSender::closed, sender, [result, sender] {
+        result->closed = true;
+        sender->deleteLater();
+    });
     sender->send(number, bound, writeBound);
     return result;
 }
@@ -242,6 +248,8 @@ void ServerFaultMatrixTest::testSmsIsDeliveredOnlyWhenTaken() {
     };
     if (delivered)
         QTRY_COMPARE(takenRequests(), 1);
+    // Counted once the first connection is over, whoever ended it.
+    QTRY_VERIFY_WITH_TIMEOUT(first->closed, 15000);
 
     settle();
     const int descriptorsBefore = openDescriptors();
