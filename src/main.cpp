@@ -1,3 +1,4 @@
+#include "AppSettings.h"
 #include "ApplicationDelegate.h"
 #include "MenubarController.h"
 #include "MenubarUiFactory.h"
@@ -5,6 +6,7 @@
 #include "PanelController.h"
 #include "QtDialogs.h"
 #include "QuitOnSignal.h"
+#include "ServerFolderChooser.h"
 #include "ServerSuite.h"
 #include "SingleInstance.h"
 #include "StatusItemView.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -51,26 +54,26 @@ struct Options {
     QStringList serverArguments;
 };
 
-bool parsePort(const QString &text, quint16 &port) {
-    bool ok = false;
-    const uint value = text.toUInt(&ok);
-    if (!ok || value == 0 || value > 65535)
-        return false;
-    port = static_cast<quint16>(value);
-    return true;
-}
-
-Options parseCommandLine(const QCoreApplication &app) {
+Options parseCommandLine(const QCoreApplication &app)
+{
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tray companion for a locally installed Nerolan automation server: shows whether the "
-        "server runs, edits its configuration files and sends test alerts."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Tray companion for a locally installed Nerolan automation server: shows whether the "
+            "server runs, edits its configuration files and sends test alerts.\n\n"
+            "The server root, control port and SMS port are remembered in %1 (keys %2, %3, %4); "
+            "an option given here wins for this run and is not stored.")
+            .arg(QDir::toNativeSeparators(AppSettings::filePath()),
+                 QLatin1String(AppSettings::kServerRootKey),
+                 QLatin1String(AppSettings::kControlPortKey),
+                 QLatin1String(AppSettings::kSmsPortKey)));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption root(QStringLiteral("server-root"),
-                                  QStringLiteral("Install root of the server (default %1).")
-                                      .arg(QLatin1String(ServerSuite::kDefaultRoot)),
-                                  QStringLiteral("dir"));
+    const QCommandLineOption root(
+        QStringLiteral("server-root"),
+        QStringLiteral("Install root of the server (default: the remembered one, else %1).")
+            .arg(QLatin1String(ServerSuite::kDefaultRoot)),
+        QStringLiteral("dir"));
     const QCommandLineOption controlPort(
         QStringLiteral("control-port"),
         QStringLiteral("Server control port on 127.0.0.1 (default %1).")
@@ -115,20 +118,23 @@ Options parseCommandLine(const QCoreApplication &app) {
         std::exit(2);
     };
 
-    ServerSuite &suite = ServerSuite::current();
+    AppSettings::Overrides given;
     if (parser.isSet(root))
-        suite.setInstallRoot(parser.value(root));
-    quint16 port = 0;
+        given.serverRoot = parser.value(root);
     if (parser.isSet(controlPort)) {
-        if (!parsePort(parser.value(controlPort), port))
+        given.controlPort = AppSettings::portFromText(parser.value(controlPort));
+        if (!given.controlPort)
             fail(QStringLiteral("--control-port needs a port number from 1 to 65535"));
-        suite.setControlPort(port);
     }
     if (parser.isSet(smsPort)) {
-        if (!parsePort(parser.value(smsPort), port))
+        given.smsPort = AppSettings::portFromText(parser.value(smsPort));
+        if (!given.smsPort)
             fail(QStringLiteral("--sms-port needs a port number from 1 to 65535"));
-        suite.setSmsPort(port);
     }
+    // Option, then the remembered value, then the default; a remembered value that cannot be
+    // used is said, never used.
+    for (const QString &problem : AppSettings::applyTo(ServerSuite::current(), given))
+        qCWarning(lcApp, "%s", qPrintable(problem));
 
     Options options;
     if (parser.isSet(root))
@@ -136,9 +142,9 @@ Options parseCommandLine(const QCoreApplication &app) {
                                 << QFileInfo(parser.value(root)).absoluteFilePath();
     if (parser.isSet(controlPort))
         options.serverArguments << QStringLiteral("--control-port")
-                                << QString::number(suite.controlPort());
+                                << QString::number(ServerSuite::current().controlPort());
     if (parser.isSet(smsPort))
-        options.serverArguments << QStringLiteral("--sms-port") << QString::number(suite.smsPort());
+        options.serverArguments << QStringLiteral("--sms-port") << QString::number(ServerSuite::current().smsPort());
     auto seconds = [&](const QCommandLineOption &option, std::chrono::milliseconds &into) {
         bool ok = false;
         const double value = parser.value(option).toDouble(&ok);
@@ -273,8 +279,11 @@ int main(int argc, char *argv[]) {
 
     QuitOnSignal quitOnSignal;
     QtDialogs dialogs;
-    MenubarUiFactory ui(dialogs);
+    ServerFolderChooser serverFolderChooser(dialogs);
+    MenubarUiFactory ui(dialogs, &serverFolderChooser);
     ApplicationDelegate delegate(ui, options.intervals);
+    QObject::connect(&serverFolderChooser, &ServerFolderChooser::serverRootChosen, &delegate,
+                     &ApplicationDelegate::serverRootChanged);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      [&delegate] { delegate.applicationShouldTerminate(); });
     delegate.applicationDidFinishLaunching();
@@ -288,6 +297,7 @@ int main(int argc, char *argv[]) {
         trayMenu = std::make_unique<TrayMenu>(menubar->statusItem(), trayMenuActions(delegate),
                                               StartAtLogin::forCurrentUser(options.serverArguments),
                                               dialogs);
+        trayMenu->insertBeforeAbout(serverFolderChooser.action());
     }
     QObject::connect(&delegate, &ApplicationDelegate::supervisionResultChanged, &notifier,
                      &SupervisionNotifier::resultChanged);

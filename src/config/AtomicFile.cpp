@@ -5,11 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSet>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcConfigFiles, "nerolan.config")
 
 namespace AtomicFile {
 namespace {
@@ -60,16 +64,32 @@ QString resolvedTarget(const QString &path) {
     return current; // a loop: the rename reports it
 }
 
+// A secret file that everyone may read is said once per file and run: the operator may have
+// chosen it for the server's account, so it is not changed, but it should not go unnoticed.
+void warnOnceIfReadableByOthers(const QString &target, mode_t mode) {
+    static QSet<QString> warned;
+    if (!(mode & S_IROTH) || warned.contains(target))
+        return;
+    warned.insert(target);
+    qCWarning(lcConfigFiles,
+              "%s holds a password or PIN and can be read by every account on this machine "
+              "(mode %04o); it keeps that mode. chmod o-r makes it private if the server does "
+              "not need that.",
+              qPrintable(QDir::toNativeSeparators(target)), unsigned(mode & 07777));
+}
+
 // The permission bits the new content gets, or nothing for the default of a new file.
 std::optional<mode_t> modeFor(const QString &target, Access access, QString *error) {
-    if (access == Access::OwnerOnly)
-        return S_IRUSR | S_IWUSR;
     struct stat status {};
     if (::stat(QFile::encodeName(target).constData(), &status) != 0) {
         if (errno != ENOENT)
             *error = qt_error_string(errno);
+        if (access == Access::Secret)
+            return S_IRUSR | S_IWUSR;
         return std::nullopt;
     }
+    if (access == Access::Secret)
+        warnOnceIfReadableByOthers(target, status.st_mode);
     return status.st_mode & 07777;
 }
 

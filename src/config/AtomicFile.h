@@ -16,7 +16,10 @@ namespace AtomicFile {
 
 enum class Access {
     KeepExisting, // the replaced file's permission bits; a new file gets the usual default
-    OwnerOnly,    // 0600, for files holding a password or a PIN in clear text
+    // For files holding a password or a PIN in clear text: a new file is made 0600. An
+    // existing file keeps its bits, since the server may read it under another account and
+    // narrowing them would silence its alerts; if anyone may read it, that is logged once.
+    Secret,
 };
 
 // The whole file, or nothing when it is missing or cannot be read.

@@ -117,5 +117,5 @@ WriteResult SmsModemSettings::save(const QString &path) const {
     WriteResult checked = validate();
     if (!checked)
         return checked;
-    return AtomicFile::writeWhole(path, toFileContent(), AtomicFile::Access::OwnerOnly);
+    return AtomicFile::writeWhole(path, toFileContent(), AtomicFile::Access::Secret);
 }

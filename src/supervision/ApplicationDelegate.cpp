@@ -1,7 +1,9 @@
 #include "ApplicationDelegate.h"
 
 #include "ProcessCheck.h"
+#include "ServerSuite.h"
 #include "SupervisionLog.h"
+#include "SupervisionPhase.h"
 #include "myTask.h"
 #include "stack.h"
 
@@ -34,19 +36,99 @@ void ApplicationDelegate::applicationDidFinishLaunching()
     connect(m_processCheck.get(), &ProcessCheck::finished, this,
             &ApplicationDelegate::applyProcessCheckResult);
 
-    m_probeTimer.setTimerType(Qt::CoarseTimer);
+    // Precise: a coarse timer may fire 5 % late, which over two checks moves the moment an
+    // error shows by seconds.
+    m_probeTimer.setTimerType(Qt::PreciseTimer);
     m_probeTimer.setInterval(m_intervals.probe);
     connect(&m_probeTimer, &QTimer::timeout, this, &ApplicationDelegate::periodicCheck);
     m_probeTimer.start();
 
-    m_checkTimer.setTimerType(Qt::CoarseTimer);
+    m_checkTimer.setTimerType(Qt::PreciseTimer);
     m_checkTimer.setInterval(m_intervals.check);
     connect(&m_checkTimer, &QTimer::timeout, this, &ApplicationDelegate::periodicCheckProcesses);
     m_checkTimer.start();
 
-    // The first probe goes out at once; the first process check waits for its timer, so that
-    // the probe's answer is in by then.
+    // The first check at launch runs once the launch probe has its answer (or has failed), so
+    // a server that is up is judged with its answer in; a server slow to answer does not hold
+    // it up for longer than kFirstCheckWait.
+    m_firstCheckWait.setSingleShot(true);
+    m_firstCheckWait.setInterval(kFirstCheckWait);
+    connect(&m_firstCheckWait, &QTimer::timeout, this, &ApplicationDelegate::runPendingFirstCheck);
+    connect(m_live.get(), &stack::exchangeEnded, this, &ApplicationDelegate::runPendingFirstCheck);
+
+    SupervisionPhase::restart();
+    if (refreshInstallPresence())
+        startFirstCheck();
+    else
+        periodicCheck(); // the launch probe goes out all the same
+    showCurrentLook();
+}
+
+void ApplicationDelegate::startFirstCheck() {
+    m_firstCheckPending = true;
+    m_firstCheckWait.start();
     periodicCheck();
+}
+
+void ApplicationDelegate::runPendingFirstCheck() {
+    if (!m_firstCheckPending)
+        return;
+    m_firstCheckPending = false;
+    m_firstCheckWait.stop();
+    periodicCheckProcesses();
+}
+
+bool ApplicationDelegate::refreshInstallPresence() {
+    const ServerSuite &suite = ServerSuite::current();
+    const bool present = suite.hasInstallTree();
+    const bool wasMissing = SupervisionPhase::isInstallMissing();
+    if (SupervisionPhase::noteInstallPresence(present, suite.installRoot())) {
+        qCInfo(lcSupervision, "A Nerolan server is installed at %s now",
+               qPrintable(suite.installRoot()));
+        SupervisionPhase::restart();
+        m_announced.reset();
+        startFirstCheck();
+    } else if (!present && !wasMissing) {
+        qCWarning(lcSupervision, "%s",
+                  qPrintable(SupervisionPhase::missingText(suite.installRoot())));
+    }
+    showCurrentLook();
+    return present;
+}
+
+void ApplicationDelegate::serverRootChanged() {
+    SupervisionPhase::restart();
+    m_announced.reset();
+    // Seen as missing first, so that a present tree counts as having appeared.
+    SupervisionPhase::noteInstallPresence(false, ServerSuite::current().installRoot());
+    refreshInstallPresence();
+}
+
+void ApplicationDelegate::showCurrentLook() {
+    const SupervisionPhase::Look look = SupervisionPhase::look();
+    const QString text = look == SupervisionPhase::Look::Neutral ? SupervisionPhase::neutralText()
+                                                                 : myTask::getErrDesc();
+    const std::pair<int, QString> shown{int(look), text};
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    if (m_menubarController)
+        m_menubarController->statusItemView()->setNeedsLayoutAndDisplay();
+}
+
+void ApplicationDelegate::announceRealState() {
+    const SupervisionPhase::Look look = SupervisionPhase::look();
+    if (look == SupervisionPhase::Look::Neutral)
+        return;
+    const bool healthy = look == SupervisionPhase::Look::Healthy;
+    const bool first = !m_announced;
+    if (!first && *m_announced == healthy)
+        return;
+    m_announced = healthy;
+    // "Running again" needs a time it was not running.
+    if (first && healthy)
+        return;
+    Q_EMIT supervisionResultChanged(healthy, myTask::getErrDesc());
 }
 
 void ApplicationDelegate::periodicCheck()
@@ -59,6 +141,11 @@ void ApplicationDelegate::periodicCheck()
 
 void ApplicationDelegate::periodicCheckProcesses()
 {
+    // Without an install tree there is nothing to check; when it has just appeared, the
+    // fresh cycle brings its own first check.
+    const bool wasMissing = SupervisionPhase::isInstallMissing();
+    if (!refreshInstallPresence() || wasMissing)
+        return;
     if (m_processCheck)
         m_processCheck->start();
 }
@@ -69,13 +156,11 @@ void ApplicationDelegate::applyProcessCheckResult(bool result)
             result ? "healthy" : "failing", stack::isStackOnline() ? "yes" : "no",
             int(myTask::getLowerProcessesOK()), myTask::getErrDesc().isNull() ? "" : ": ",
             qPrintable(myTask::getErrDesc()));
+    SupervisionPhase::noteCheckFinished();
     Q_EMIT processCheckFinished(result);
-    if (result == m_processesOK)
-        return;
     m_processesOK = result;
-    if (m_menubarController)
-        m_menubarController->statusItemView()->setNeedsLayoutAndDisplay();
-    Q_EMIT supervisionResultChanged(result, myTask::getErrDesc());
+    showCurrentLook();
+    announceRealState();
 }
 
 void ApplicationDelegate::togglePanel()
@@ -83,6 +168,9 @@ void ApplicationDelegate::togglePanel()
     if (!m_menubarController)
         return;
     const bool active = !m_menubarController->hasActiveIcon();
+    // Opening looks again whether the server is installed, before the panel reads it.
+    if (active)
+        refreshInstallPresence();
     m_menubarController->setHasActiveIcon(active);
     if (DropDownPanel *panel = panelController())
         panel->setHasActivePanel(active);

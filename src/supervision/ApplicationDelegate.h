@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class stack;
 class ProcessCheck;
@@ -17,9 +19,11 @@ struct SupervisionIntervals {
 };
 
 // The spine of the tool: puts the status item into the tray, probes the server's control port
-// every 56 s (and once at launch), checks the server's processes every 27 s, redraws the
-// indicator when the check's result changes, opens and closes the panel on a click and keeps
-// the item's highlight in step with the panel.
+// every 56 s (and once at launch), checks the server's processes every 27 s (and once at
+// launch, as soon as the first probe has been answered or has failed), redraws the indicator
+// when what it shows changes, opens and closes the panel on a click and keeps the item's
+// highlight in step with the panel. Where the server's install tree is missing it checks
+// nothing and says so, looking again at every check and every opening of the panel.
 class ApplicationDelegate : public QObject, public PanelControllerDelegate {
     Q_OBJECT
 public:
@@ -29,8 +33,16 @@ public:
                                  QObject *parent = nullptr);
     ~ApplicationDelegate() override;
 
-    // The launch sequence: status item, control client, the two timers, the first probe.
+    // How long the first process check waits for the first probe's answer at most.
+    static constexpr std::chrono::milliseconds kFirstCheckWait{1000};
+
+    // The launch sequence: status item, control client, the two timers, the first probe and,
+    // once it has settled, the first process check.
     void applicationDidFinishLaunching();
+
+    // The server root was changed (the operator chose another folder): the new server is
+    // looked at anew, from a neutral look.
+    void serverRootChanged();
 
     // One status probe through `live`.
     void periodicCheck();
@@ -61,8 +73,9 @@ public:
     bool processesOK() const { return m_processesOK; }
 
 Q_SIGNALS:
-    // A process check changed the supervision result; `errorText` is the monitor's text (null
-    // when healthy). Emitted after the indicator was asked to redraw.
+    // The server's state changed; `errorText` is the monitor's text (null when healthy).
+    // Emitted after the indicator was asked to redraw. The first real state is announced
+    // only when it is a failure: a server found running was never down.
     void supervisionResultChanged(bool healthy, const QString &errorText);
     // Every finished process check, changed or not.
     void processCheckFinished(bool healthy);
@@ -73,6 +86,15 @@ private Q_SLOTS:
 
 private:
     void applyProcessCheckResult(bool result);
+    // Probes now and runs a process check once that probe has settled (bounded).
+    void startFirstCheck();
+    void runPendingFirstCheck();
+    // Looks whether the install tree is there; when it has just appeared the cycle starts
+    // afresh. Answers whether it is there.
+    bool refreshInstallPresence();
+    // Redraws when the look or its text differ from what was drawn last.
+    void showCurrentLook();
+    void announceRealState();
 
     StatusUiFactory &m_ui;
     Intervals m_intervals;
@@ -83,5 +105,11 @@ private:
     QMetaObject::Connection m_panelObservation;
     QTimer m_probeTimer;
     QTimer m_checkTimer;
+    QTimer m_firstCheckWait;
+    bool m_firstCheckPending = false;
     bool m_processesOK = true;
+    // What the indicator was last drawn with.
+    std::optional<std::pair<int, QString>> m_shown;
+    // The state last announced to the operator; none before the first real state.
+    std::optional<bool> m_announced;
 };

@@ -1,5 +1,7 @@
 #include "ServerSuite.h"
 
+#include <QFileInfo>
+
 #include <utility>
 
 ServerSuite::ServerSuite(QString installRoot)
@@ -7,9 +9,17 @@ ServerSuite::ServerSuite(QString installRoot)
 {
 }
 
+QString ServerSuite::installTree() const {
+    return m_root + QStringLiteral("/Contents/nerolan");
+}
+
+bool ServerSuite::hasInstallTree() const {
+    return QFileInfo(installTree()).isDir();
+}
+
 QString ServerSuite::configurationFolder() const
 {
-    return m_root + QStringLiteral("/Contents/nerolan/conf");
+    return installTree() + QStringLiteral("/conf");
 }
 
 QString ServerSuite::mainSettingsFile() const

@@ -29,6 +29,10 @@ public:
     void setSmsPort(quint16 port) { m_smsPort = port; }
     void setPsProgram(const QString &program) { m_psProgram = program; }
 
+    QString installTree() const; // <root>/Contents/nerolan
+    // Whether a server is installed at the root at all. A tree whose configuration files are
+    // missing is a normal install: the files' defaults apply.
+    bool hasInstallTree() const;
     QString configurationFolder() const;  // <root>/Contents/nerolan/conf
     QString mainSettingsFile() const;     // nerolan.conf
     QString serialPortMapFile() const;    // myserials.conf

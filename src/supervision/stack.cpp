@@ -7,12 +7,14 @@
 #include <algorithm>
 
 bool stack::stackIsOnline = true;
+quint64 stack::s_replies = 0;
 std::chrono::milliseconds stack::s_requestTimeout = stack::kDefaultRequestTimeout;
 
 stack::stack(QObject *parent)
     : QObject(parent)
     , asocket(new TaggedTcpSocket(this)) {
     watch(asocket);
+    connect(asocket, &TaggedTcpSocket::didDisconnect, this, &stack::exchangeEnded);
 }
 
 stack::~stack() = default;
@@ -74,6 +76,7 @@ void stack::sendLoggingSwitch(const char *request) {
 void stack::onReply(TaggedTcpSocket *socket, long tag) {
     // Any reply, whatever it says and whichever request it answers, shows the server is up.
     stackIsOnline = true;
+    ++s_replies;
     socket->disconnectNow();
     if (tag == StatusProbe && statusik)
         statusik->setNeedsLayoutAndDisplay();
@@ -91,5 +94,6 @@ void stack::setRequestTimeout(std::chrono::milliseconds timeout) {
 
 void stack::resetForTests() {
     stackIsOnline = true;
+    s_replies = 0;
     s_requestTimeout = kDefaultRequestTimeout;
 }

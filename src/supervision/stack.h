@@ -38,6 +38,10 @@ public:
     // Whether the server answered: read by the process monitor.
     static bool isStackOnline() { return stackIsOnline; }
 
+    // How many replies any client has received since the program started; a count that has
+    // grown shows the server answered in between.
+    static quint64 repliesReceived() { return s_replies; }
+
     // Whether this client's last connection attempt could be started.
     bool getStackOnline() const { return stackOnline; }
     // True while any exchange of this client is still open.
@@ -49,6 +53,11 @@ public:
 
     // Back to the state at program start (tests only).
     static void resetForTests();
+
+Q_SIGNALS:
+    // The exchange on this client's own connection is over: answered, refused, failed or
+    // timed out.
+    void exchangeEnded();
 
 private:
     enum Tag : long { StatusProbe = 1, LoggingSwitch = 10 };
@@ -62,5 +71,6 @@ private:
     StatusIndicatorView *statusik = nullptr;
 
     static bool stackIsOnline;
+    static quint64 s_replies;
     static std::chrono::milliseconds s_requestTimeout;
 };

@@ -12,11 +12,13 @@
 #include <vector>
 
 using Outcome = SmsRequestSender::Outcome;
+using namespace std::chrono_literals;
 
 namespace {
 
 // Plays the server's SMS request port: records what arrives on each connection and whether
-// the sender closed it. It never closes a connection itself.
+// the sender closed it. Unless told to, it never closes a connection itself; it may answer the
+// request with some bytes first.
 class RecordingSmsPort : public QObject {
 public:
     struct Connection {
@@ -24,13 +26,23 @@ public:
         bool closedByPeer = false;
     };
 
+    bool closeAfterRequest = false;
+    QByteArray answer;
+
     bool listen() {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 auto connection = std::make_shared<Connection>();
                 connections.push_back(connection);
-                connect(socket, &QTcpSocket::readyRead, this,
-                        [socket, connection] { connection->received += socket->readAll(); });
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] {
+                    connection->received += socket->readAll();
+                    if (!connection->received.endsWith("} "))
+                        return;
+                    if (!answer.isEmpty())
+                        socket->write(answer);
+                    if (closeAfterRequest)
+                        socket->disconnectFromHost();
+                });
                 connect(socket, &QTcpSocket::disconnected, this,
                         [connection] { connection->closedByPeer = true; });
             }
@@ -48,6 +60,7 @@ private:
 struct Report {
     std::optional<Outcome> outcome;
     QString reason;
+    bool closed = false;
 };
 
 void record(SmsRequestSender &sender, Report &report) {
@@ -57,6 +70,11 @@ void record(SmsRequestSender &sender, Report &report) {
                          report.outcome = outcome;
                          report.reason = reason;
                      });
+    QObject::connect(&sender, &SmsRequestSender::closed, &sender, [&report] {
+        QVERIFY(report.outcome); // after the outcome
+        QVERIFY(!report.closed); // exactly once
+        report.closed = true;
+    });
 }
 
 } // namespace
@@ -69,7 +87,8 @@ private Q_SLOTS:
     void requestBytes();
     void numberOutsideAsciiIsRefused_data();
     void numberOutsideAsciiIsRefused();
-    void senderDeliversTheRequestAndCloses();
+    void deliveredRequestLeavesTheConnectionToTheServer_data();
+    void deliveredRequestLeavesTheConnectionToTheServer();
     void eachRequestGetsItsOwnConnection();
     void nothingListeningIsNotDelivered();
     void numberOutsideAsciiSendsNothing();
@@ -133,21 +152,45 @@ void SmsRequestTest::numberOutsideAsciiIsRefused() {
     QVERIFY(!smsRequest(number));
 }
 
-void SmsRequestTest::senderDeliversTheRequestAndCloses() {
+void SmsRequestTest::deliveredRequestLeavesTheConnectionToTheServer_data() {
+    QTest::addColumn<bool>("serverCloses");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("server closes after the request") << true << QByteArray();
+    QTest::newRow("server answers, then closes") << true << QByteArray(100000, 'x');
+    QTest::newRow("server keeps it open: closed at the write bound") << false << QByteArray("ok");
+}
+
+void SmsRequestTest::deliveredRequestLeavesTheConnectionToTheServer() {
+    QFETCH(bool, serverCloses);
+    QFETCH(QByteArray, answer);
     RecordingSmsPort port;
+    port.closeAfterRequest = serverCloses;
+    port.answer = answer;
     QVERIFY(port.listen());
     ServerSuite::current().setSmsPort(port.port());
     SmsRequestSender sender;
     Report report;
     record(sender, report);
+    constexpr std::chrono::milliseconds writeBound{1500};
+    QElapsedTimer sinceSend;
+    sinceSend.start();
 
-    sender.send(QStringLiteral(R"(+49 "170")"));
+    sender.send(QStringLiteral(R"(+49 "170")"), SmsRequestSender::kDefaultBound, writeBound);
 
+    // Delivered as soon as it is written, whatever the server then does.
     QTRY_VERIFY_WITH_TIMEOUT(report.outcome, 10000);
     QCOMPARE(*report.outcome, Outcome::Delivered);
     QVERIFY(report.reason.isEmpty());
+    QVERIFY(!report.closed || serverCloses);
+    QTRY_VERIFY_WITH_TIMEOUT(report.closed, 10000);
+    if (serverCloses) {
+        QVERIFY(sinceSend.elapsed() < writeBound.count());
+    } else {
+        // Never closed by us before the bound, and closed by us when it passed.
+        QVERIFY(sinceSend.elapsed() >= writeBound.count() - 50);
+        QTRY_VERIFY(port.connections[0]->closedByPeer);
+    }
     QCOMPARE(port.connections.size(), 1u);
-    QTRY_VERIFY_WITH_TIMEOUT(port.connections[0]->closedByPeer, 10000);
     QCOMPARE(port.connections[0]->received, *smsRequest(QStringLiteral(R"(+49 "170")")));
 }
 
@@ -163,8 +206,8 @@ void SmsRequestTest::eachRequestGetsItsOwnConnection() {
     record(second, secondReport);
 
     // The second test starts before the first connection has even been made.
-    first.send(QStringLiteral("111"));
-    second.send(QStringLiteral("222"));
+    first.send(QStringLiteral("111"), SmsRequestSender::kDefaultBound, 300ms);
+    second.send(QStringLiteral("222"), SmsRequestSender::kDefaultBound, 300ms);
 
     QTRY_VERIFY_WITH_TIMEOUT(firstReport.outcome && secondReport.outcome, 10000);
     QCOMPARE(*firstReport.outcome, Outcome::Delivered);

@@ -106,18 +106,24 @@ void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions_data() {
     QTest::addColumn<int>("oldMode"); // -1: no file yet
     QTest::addColumn<bool>("ownerOnly");
     QTest::addColumn<int>("expectedMode"); // -1: whatever a new file gets by default
+    QTest::addColumn<int>("warnings");     // after two writes of the same file
 
-    QTest::newRow("keeps group-readable bits") << 0640 << false << 0640;
-    QTest::newRow("keeps other-writable bits") << 0606 << false << 0606;
-    QTest::newRow("new file, default bits") << -1 << false << -1;
-    QTest::newRow("secret narrows a readable file") << 0644 << true << 0600;
-    QTest::newRow("secret new file") << -1 << true << 0600;
+    QTest::newRow("keeps group-readable bits") << 0640 << false << 0640 << 0;
+    QTest::newRow("keeps other-writable bits") << 0606 << false << 0606 << 0;
+    QTest::newRow("new file, default bits") << -1 << false << -1 << 0;
+    // The server may read a secret file under another account: its bits stay, and a secret
+    // every account can read is said once.
+    QTest::newRow("secret keeps a readable file's bits") << 0644 << true << 0644 << 1;
+    QTest::newRow("secret keeps group-readable bits") << 0640 << true << 0640 << 0;
+    QTest::newRow("secret keeps owner-only bits") << 0600 << true << 0600 << 0;
+    QTest::newRow("secret new file") << -1 << true << 0600 << 0;
 }
 
 void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
     QFETCH(int, oldMode);
     QFETCH(bool, ownerOnly);
     QFETCH(int, expectedMode);
+    QFETCH(int, warnings);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -127,11 +133,23 @@ void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
         QVERIFY(setMode(path, oldMode));
     }
 
-    const WriteResult result = AtomicFile::writeWhole(path, "new\n",
-                                                      ownerOnly ? AtomicFile::Access::OwnerOnly
-                                                                : AtomicFile::Access::KeepExisting);
+    static QStringList warned;
+    warned.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtWarningMsg && qstrcmp(context.category, "nerolan.config") == 0)
+                warned << text;
+        });
+    const auto access = ownerOnly ? AtomicFile::Access::Secret : AtomicFile::Access::KeepExisting;
+    const WriteResult result = AtomicFile::writeWhole(path, "newer\n", access);
+    const WriteResult again = AtomicFile::writeWhole(path, "new\n", access);
+    qInstallMessageHandler(previous);
 
     QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(warned.size(), warnings);
+    for (const QString &line : std::as_const(warned))
+        QVERIFY2(line.contains(path) && line.contains(QLatin1String("0644")), qPrintable(line));
     QCOMPARE(readFile(path), QByteArray("new\n"));
     if (expectedMode >= 0)
         QCOMPARE(modeOf(path), expectedMode);
@@ -169,7 +187,7 @@ void AtomicFileTest::missingFolderFailsAndCreatesNothing() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("missing/nerolan.conf"));
 
-    const WriteResult whole = AtomicFile::writeWhole(path, "x\n", AtomicFile::Access::OwnerOnly);
+    const WriteResult whole = AtomicFile::writeWhole(path, "x\n", AtomicFile::Access::Secret);
     const WriteResult changed = AtomicFile::rewrite(
         path, [](const std::optional<QByteArray> &) { return QByteArray("x\n"); },
         AtomicFile::Access::KeepExisting);
@@ -286,7 +304,7 @@ void AtomicFileTest::fullDiskFailsAndLeavesOldFile() {
         AtomicFile::writeWhole(path, content, AtomicFile::Access::KeepExisting);
     const WriteResult changed = AtomicFile::rewrite(
         path, [&content](const std::optional<QByteArray> &) { return content; },
-        AtomicFile::Access::OwnerOnly);
+        AtomicFile::Access::Secret);
 
     QVERIFY(!whole.ok);
     QVERIFY(!changed.ok);

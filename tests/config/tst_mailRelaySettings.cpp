@@ -93,7 +93,9 @@ void MailRelaySettingsTest::writesTheThirteenLines() {
 
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(readFile(m_path), expected);
-    QCOMPARE(modeOf(m_path), 0600); // holds the relay password
+    // Holds the relay password: a new file is the owner's alone, an existing one keeps the
+    // bits the operator gave it (the server may read it under another account).
+    QCOMPARE(modeOf(m_path), fileExists ? 0644 : 0600);
 }
 
 void MailRelaySettingsTest::readsFile_data() {

@@ -82,12 +82,14 @@ void SmsModemSettingsTest::writesTheLines() {
     QFETCH(QByteArray, expected);
 
     QVERIFY(writeFile(m_path, "pin 9999\n"));
-    QVERIFY(setMode(m_path, 0644));
+    QVERIFY(setMode(m_path, 0640));
     const WriteResult result = settings.save(m_path);
 
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(readFile(m_path), expected);
-    QCOMPARE(modeOf(m_path), 0600); // holds the SIM card's PIN
+    // Holds the SIM card's PIN, but the server may read it under another account: the
+    // operator's bits stay.
+    QCOMPARE(modeOf(m_path), 0640);
 }
 
 void SmsModemSettingsTest::readsFileOntoPresets_data() {

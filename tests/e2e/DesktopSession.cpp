@@ -73,12 +73,19 @@ QProcessEnvironment DesktopSession::environment() const {
         return env;
     env.insert(QStringLiteral("DISPLAY"), m_display);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir);
+    // The app's remembered settings come from the session, never from the account running
+    // the tests.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // A StatusNotifierItem host lives on the session's own bus, where the app must find it.
     if (!m_busAddress.isEmpty())
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
     return env;
+}
+
+QString DesktopSession::configHome() const {
+    return m_runtimeDir + QStringLiteral("/config");
 }
 
 QProcess *DesktopSession::launch(const QString &program, const QStringList &arguments,

@@ -32,6 +32,8 @@ public:
     QString display() const { return m_display; }
     // Where on the screen the tray host shows its items.
     QRect trayArea() const;
+    // XDG_CONFIG_HOME of the programs started here (inside the session's runtime folder).
+    QString configHome() const;
     // The environment for a program that should run on this display.
     QProcessEnvironment environment() const;
 

@@ -1,23 +1,33 @@
 // The real program against the server stand-in on a virtual desktop with a tray host: the
 // tray item is green while the server runs, turns red within two process checks of one
 // server process dying — at the real 27 s interval — and tells the operator once; when the
-// process is back, it turns green and says so once.
+// process is back, it turns green and says so once. From launch it is grey until the first
+// real state: green within moments where the server runs, red at the second check where
+// none does, never green before a check has passed.
 #include "DesktopSession.h"
 #include "StandInServer.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class EndToEndSupervision : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void greenWhileRunningRedAfterProcessDies();
+    void rememberedServerIsGreenAtOnce();
+    void noServerIsGreyThenRedNeverGreen();
 };
 
 namespace {
 const QRect kTrayArea(1240, 0, 200, 24);
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
+const QColor kGrey(150, 150, 150);
+
+bool shows(const QImage &screen, const QColor &colour) {
+    return DesktopSession::findColour(screen, colour, kTrayArea, 10).width() >= 8;
+}
 
 QString shotPath(const QString &name)
 {
@@ -89,6 +99,92 @@ void EndToEndSupervision::greenWhileRunningRedAfterProcessDies()
     // No repeats while the state stayed the same.
     QCOMPARE(output().count(errorNotice), 1);
     QCOMPARE(output().count(recoveredNotice), 1);
+}
+
+// The server root and ports come from the remembered settings alone (no option), as after
+// the operator chose the folder in an earlier run; the stand-in is up, so the first check at
+// launch finds it and the item is green long before the first 27 s period would end.
+void EndToEndSupervision::rememberedServerIsGreenAtOnce() {
+    DesktopSession desktop;
+    if (!desktop.start())
+        QSKIP(qPrintable(desktop.error()));
+    StandInServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QVERIFY(QDir().mkpath(desktop.configHome() + QStringLiteral("/nerolan")));
+    QFile settings(desktop.configHome() + QStringLiteral("/nerolan/nerolan-menubar.conf"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[General]\nserverRoot=%1\ncontrolPort=%2\nsmsPort=%3\n")
+                       .arg(server.root())
+                       .arg(server.controlPort())
+                       .arg(server.smsPort())
+                       .toUtf8());
+    settings.close();
+
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    QProcess *app = desktop.launch(QStringLiteral(NEROLAN_APP), {}, true);
+    QVERIFY2(waitUntil([&] { return shows(desktop.screenshot(), kGreen); }, 20000, 50),
+             "no green tray item appeared");
+    const qint64 green = sinceLaunch.elapsed();
+    desktop.screenshot(shotPath(QStringLiteral("supervision-remembered-green.png")));
+    qInfo("green %lld ms after launch (start-up of the program included)", green);
+    QVERIFY(green < 10000);
+    QVERIFY(app->state() == QProcess::Running);
+    // A server found running at launch was never down: nothing to announce.
+    QTest::qWait(500);
+    QVERIFY(!app->readAll().contains("Notified the operator"));
+}
+
+// An install tree with nothing running: grey at once, not green at any moment, red at the
+// second check (3 s apart here; the rule is the same at 27 s).
+void EndToEndSupervision::noServerIsGreyThenRedNeverGreen() {
+    DesktopSession desktop;
+    if (!desktop.start())
+        QSKIP(qPrintable(desktop.error()));
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Contents/nerolan/conf"))));
+    // Nothing listens on port 1 of the loopback interface: the probe is refused.
+    const quint16 unusedPort = 1;
+    const int checkMs = 3000;
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    QProcess *app =
+        desktop.launch(QStringLiteral(NEROLAN_APP),
+                       {QStringLiteral("--server-root"), root.path(),
+                        QStringLiteral("--control-port"), QString::number(unusedPort),
+                        QStringLiteral("--check-interval"), QString::number(checkMs / 1000)},
+                       true);
+
+    bool sawGrey = false;
+    bool sawGreen = false;
+    qint64 red = -1;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     const QImage screen = desktop.screenshot();
+                     sawGreen = sawGreen || shows(screen, kGreen);
+                     if (!sawGrey && shows(screen, kGrey)) {
+                         sawGrey = true;
+                         desktop.screenshot(
+                             shotPath(QStringLiteral("supervision-no-server-grey.png")));
+                     }
+                     if (shows(screen, kRed))
+                         red = sinceLaunch.elapsed();
+                     return red >= 0;
+                 },
+                 20000, 50),
+             "the tray item did not turn red");
+    desktop.screenshot(shotPath(QStringLiteral("supervision-no-server-red.png")));
+    qInfo("red %lld ms after launch", red);
+    QVERIFY(sawGrey);
+    QVERIFY(!sawGreen);
+    // Not at the first check (at launch), only at the second one.
+    QVERIFY(red >= checkMs - 200);
+    QTest::qWait(1000);
+    QVERIFY(!shows(desktop.screenshot(), kGreen));
+    QVERIFY(app->state() == QProcess::Running);
+    // The red is told once. (Which text depends on what runs on the machine: ps sees every
+    // process, a stand-in of another test session included.)
+    QCOMPARE(app->readAll().count("Notified the operator: "), 1);
 }
 
 QTEST_GUILESS_MAIN(EndToEndSupervision)

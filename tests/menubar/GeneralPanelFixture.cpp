@@ -2,6 +2,7 @@
 
 #include "PanelContent.h"
 #include "ServerSuite.h"
+#include "SupervisionPhase.h"
 #include "disableControl.h"
 #include "myTask.h"
 #include "stack.h"
@@ -58,6 +59,8 @@ QList<QByteArray> ControlPort::requestsBesidesProbes() const {
 Fixture::Fixture() {
     myTask::resetForTests();
     stack::resetForTests();
+    // The panel's status line follows the monitor's result once the first real state is in.
+    SupervisionPhase::settleForTests();
     disableControl = false;
     ServerSuite server(m_root.path());
     server.setControlPort(controlPort.port());
@@ -71,6 +74,7 @@ Fixture::Fixture() {
 
 Fixture::~Fixture() {
     ServerSuite::current() = ServerSuite();
+    SupervisionPhase::resetForTests();
     myTask::resetForTests();
     stack::resetForTests();
 }

@@ -10,3 +10,5 @@ nerolan_add_test(NAME tst_settings_lock
 nerolan_add_test(NAME tst_only_integer_formatter
                  SOURCES tst_only_integer_formatter.cpp ${panel_general_support}
                  LIBS nerolan_menubar)
+nerolan_add_test(NAME tst_server_folder
+                 SOURCES tst_server_folder.cpp ${panel_general_support} LIBS nerolan_menubar)

@@ -85,7 +85,8 @@ template <std::size_t N> QStringList listOf(const std::array<QStringView, N> &it
     return list;
 }
 
-// The server's SMS request port: takes connections and keeps what each one brought.
+// The server's SMS request port: takes connections, keeps what each one brought and, as the
+// server does, closes a connection once its request is complete (the sender leaves that to it).
 class SmsPort {
 public:
     bool listen() {
@@ -99,7 +100,11 @@ public:
                 m_ended.append(false);
                 QObject::connect(
                     connection, &QTcpSocket::readyRead, connection,
-                    [this, connection, index] { m_received[index] += connection->readAll(); });
+                    [this, connection, index] {
+                        m_received[index] += connection->readAll();
+                        if (m_received[index].endsWith("} "))
+                            connection->disconnectFromHost();
+                    });
                 QObject::connect(connection, &QTcpSocket::disconnected, connection,
                                  [this, index] { m_ended[index] = true; });
             }
@@ -107,7 +112,7 @@ public:
         return true;
     }
 
-    // What each connection brought, in the order they came; complete once the sender closed.
+    // What each connection brought, in the order they came; complete once it has ended.
     const QList<QByteArray> &received() const { return m_received; }
     bool allEnded() const { return !m_ended.contains(false); }
 

@@ -3,6 +3,7 @@
 #include "IndicatorPainter.h"
 #include "MenubarController.h"
 #include "StatusItemView.h"
+#include "SupervisionPhase.h"
 #include "myTask.h"
 
 #include <QSystemTrayIcon>
@@ -11,11 +12,15 @@
 class StatusItemTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
+    void cleanupTestCase();
     void paintsStateColourAndLabel_data();
     void paintsStateColourAndLabel();
     void highlightRedrawsOnlyOnChange();
     void eachLookKeepsOneIconAcrossRedraws();
     void clickRunsActionWithItsModifiers();
+    void greyUntilTheFirstRealState_data();
+    void greyUntilTheFirstRealState();
 };
 
 namespace {
@@ -32,6 +37,18 @@ bool hasDarkPixelIn(const QImage &image, QRect area)
     return false;
 }
 } // namespace
+
+// The look follows the monitor's result only after the first real state; most tests here
+// are about drawing that result.
+void StatusItemTest::init() {
+    myTask::resetForTests();
+    SupervisionPhase::settleForTests();
+}
+
+void StatusItemTest::cleanupTestCase() {
+    SupervisionPhase::resetForTests();
+    myTask::resetForTests();
+}
 
 void StatusItemTest::paintsStateColourAndLabel_data()
 {
@@ -146,6 +163,36 @@ void StatusItemTest::clickRunsActionWithItsModifiers()
     QCOMPARE(*seen, Qt::ShiftModifier | Qt::AltModifier);
     // Outside the click's dispatch no event is being handled.
     QVERIFY(!CurrentClick::leftPressModifiers().has_value());
+}
+
+void StatusItemTest::greyUntilTheFirstRealState_data() {
+    QTest::addColumn<int>("failedChecks"); // before the look is read; -1: no install tree
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("nothing checked yet") << 0 << QStringLiteral("Checking…");
+    QTest::newRow("one failing check tolerated")
+        << 1 << QStringLiteral("Waiting for the server's processes");
+    QTest::newRow("no install tree")
+        << -1 << QStringLiteral("No Nerolan server found at /nowhere/Nerolan");
+}
+
+void StatusItemTest::greyUntilTheFirstRealState() {
+    QFETCH(int, failedChecks);
+    QFETCH(QString, toolTip);
+    SupervisionPhase::resetForTests();
+    if (failedChecks < 0)
+        SupervisionPhase::noteInstallPresence(false, QStringLiteral("/nowhere/Nerolan"));
+    for (int i = 0; i < failedChecks; ++i) {
+        myTask::decide(QByteArray());
+        SupervisionPhase::noteCheckFinished();
+    }
+
+    MenubarController controller;
+    StatusItemView *view = controller.statusItemView();
+    const QImage image = view->currentIcon().pixmap(22, 22).toImage();
+    QCOMPARE(image.pixelColor(11, 11), QColor(150, 150, 150));
+    QCOMPARE(view->currentToolTip(), toolTip);
+    QCOMPARE(controller.statusItem()->toolTip(), toolTip);
+    QCOMPARE(IndicatorPainter::label(SupervisionPhase::Look::Neutral), QStringLiteral("Checking…"));
 }
 
 QTEST_MAIN(StatusItemTest)

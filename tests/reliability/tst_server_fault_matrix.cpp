@@ -43,22 +43,30 @@ void pointAt(const RunningStandin &standin) {
 }
 
 struct SmsOutcome {
+    bool closed = false; // the connection is over and the sender gone
     bool finished = false;
     SmsRequestSender::Outcome outcome{};
     QString reason;
 };
 
 // Shared with the sender: a test that gives up waiting returns while the sender still runs,
-// and its late answer must not land in a stack frame that is gone.
-std::shared_ptr<SmsOutcome> sendSms(const QString &number, std::chrono::milliseconds bound) {
+// and its late answer must not land in a stack frame that is gone. The sender goes once its
+// connection is over: the server closed it, or the write bound (short here) passed.
+std::shared_ptr<SmsOutcome> sendSms(const QString &number, std::chrono::milliseconds bound,
+                                    std::chrono::milliseconds writeBound = 300ms) {
     auto result = std::make_shared<SmsOutcome>();
     auto *sender = new SmsRequestSender;
     QObject::connect(sender, &SmsRequestSender::finished, sender,
-                     [result, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
-                         *result = {true, outcome, reason};
-                         sender->deleteLater();
+                     [result](SmsRequestSender::Outcome outcome, const QString &reason) {
+                         result->finished = true;
+                         result->outcome = outcome;
+                         result->reason = reason;
                      });
-    sender->send(number, bound);
+    QObject::connect(sender, &SmsRequestSender::closed, sender, [result, sender] {
+        result->closed = true;
+        sender->deleteLater();
+    });
+    sender->send(number, bound, writeBound);
     return result;
 }
 
@@ -240,6 +248,8 @@ void ServerFaultMatrixTest::testSmsIsDeliveredOnlyWhenTaken() {
     };
     if (delivered)
         QTRY_COMPARE(takenRequests(), 1);
+    // Counted once the first connection is over, whoever ended it.
+    QTRY_VERIFY_WITH_TIMEOUT(first->closed, 15000);
 
     settle();
     const int descriptorsBefore = openDescriptors();
@@ -249,9 +259,10 @@ void ServerFaultMatrixTest::testSmsIsDeliveredOnlyWhenTaken() {
         QCOMPARE(outcome->outcome == SmsRequestSender::Outcome::Delivered, delivered);
     }
     settle();
-    // The stand-in closes taken requests on its side; in keep-open it leaves them to us, and
-    // we close our side once the request is written, so nothing is left either way.
-    QTRY_COMPARE(openDescriptors(), descriptorsBefore);
+    // The stand-in closes taken requests on its side, and we close ours when it does; in
+    // keep-open it leaves them to us, and we close them at the write bound. Nothing is left
+    // either way.
+    QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), descriptorsBefore, 10000);
 }
 
 QTEST_GUILESS_MAIN(ServerFaultMatrixTest)

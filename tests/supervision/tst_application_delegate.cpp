@@ -4,9 +4,11 @@
 // check runs a real (recorded-listing) process lister.
 #include "ApplicationDelegate.h"
 #include "ServerSuite.h"
+#include "SupervisionPhase.h"
 #include "myTask.h"
 #include "stack.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -95,6 +97,9 @@ private Q_SLOTS:
     void cleanup();
     void firstProbeGoesOutAtLaunchBeforeFirstCheck();
     void redrawsOncePerChangedResult();
+    void firstMinuteLooks_data();
+    void firstMinuteLooks();
+    void missingInstallIsSaidAndCheckedAgain();
     void clickOpensAndClosesPanelAndHighlightFollows();
     void teardownWithoutPanelCreatesNone();
     void quitRemovesStatusItem();
@@ -102,6 +107,8 @@ private Q_SLOTS:
 private:
     void setListing(const QByteArray &listing);
     bool runOneCheck(ApplicationDelegate &delegate);
+    // Launches and waits for the check that runs at launch.
+    bool launch(ApplicationDelegate &delegate);
 
     QTemporaryDir m_dir;
     QTcpServer m_server;
@@ -112,7 +119,10 @@ void ApplicationDelegateTest::init()
 {
     myTask::resetForTests();
     stack::resetForTests();
+    SupervisionPhase::resetForTests();
     QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
+    ServerSuite::current().setInstallRoot(m_dir.filePath(QStringLiteral("Nerolan.app")));
+    QVERIFY(QDir().mkpath(ServerSuite::current().installTree()));
     ServerSuite::current().setControlPort(m_server.serverPort());
     ServerSuite::current().setPsProgram(QStringLiteral(NEROLAN_FAKE_PS));
     QFile healthy(QStringLiteral(NEROLAN_TEST_DATA "/healthy.txt"));
@@ -137,6 +147,7 @@ void ApplicationDelegateTest::cleanup()
     m_server.close();
     disconnect(&m_server, nullptr, this, nullptr);
     ServerSuite::current() = ServerSuite();
+    SupervisionPhase::resetForTests();
 }
 
 void ApplicationDelegateTest::setListing(const QByteArray &listing)
@@ -144,6 +155,12 @@ void ApplicationDelegateTest::setListing(const QByteArray &listing)
     QFile file(m_dir.filePath(QStringLiteral("listing")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(listing);
+}
+
+bool ApplicationDelegateTest::launch(ApplicationDelegate &delegate) {
+    QSignalSpy finished(&delegate, &ApplicationDelegate::processCheckFinished);
+    delegate.applicationDidFinishLaunching();
+    return finished.wait(10000);
 }
 
 bool ApplicationDelegateTest::runOneCheck(ApplicationDelegate &delegate)
@@ -175,18 +192,17 @@ void ApplicationDelegateTest::firstProbeGoesOutAtLaunchBeforeFirstCheck()
     QVERIFY(finished.wait(10000));
     QCOMPARE(probe, QByteArray("connected-before-check"));
     QVERIFY(stack::isStackOnline());
-    // The probe's reply redraws once; a healthy first result equals the starting value and
-    // adds no redraw of its own.
+    // The neutral look at launch, the probe's reply, and the first real state (green).
     QCOMPARE(finished.first().first().toBool(), true);
-    QCOMPARE(ui.item->view.redraws, 1);
+    QCOMPARE(ui.item->view.redraws, 3);
 }
 
 void ApplicationDelegateTest::redrawsOncePerChangedResult()
 {
     RecordingUi ui;
     ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
-    delegate.applicationDidFinishLaunching();
-    QTRY_VERIFY(stack::isStackOnline());
+    QVERIFY(launch(delegate));
+    QVERIFY(stack::isStackOnline());
     const int afterProbe = ui.item->view.redraws;
     QSignalSpy changes(&delegate, &ApplicationDelegate::supervisionResultChanged);
 
@@ -206,6 +222,98 @@ void ApplicationDelegateTest::redrawsOncePerChangedResult()
              QStringLiteral("Process: gate  is not running. Please restart PC"));
     QCOMPARE(changes.at(1).at(0).toBool(), true);
     QVERIFY(changes.at(1).at(1).toString().isNull());
+}
+
+// The first minute: what the indicator shows after the check at launch and the checks at 27 s
+// and 54 s, and what the operator is told. Nothing is green before a check has passed, red
+// comes at the second failing check in a row, and a server found running is not announced.
+void ApplicationDelegateTest::firstMinuteLooks_data() {
+    QTest::addColumn<QList<bool>>("passes");    // launch, 27 s, 54 s
+    QTest::addColumn<QStringList>("shown");     // after each: look and text
+    QTest::addColumn<QStringList>("announced"); // "healthy" / the error text
+
+    const QString waiting = QStringLiteral("grey: Waiting for the server's processes");
+    const QString green = QStringLiteral("green");
+    const QString gateError = QStringLiteral("Process: gate  is not running. Please restart PC");
+    const QString red = QStringLiteral("red: ") + gateError;
+    QTest::newRow("running throughout")
+        << QList<bool>{true, true, true} << QStringList{green, green, green} << QStringList();
+    QTest::newRow("never running") << QList<bool>{false, false, false}
+                                   << QStringList{waiting, red, red} << QStringList{gateError};
+    QTest::newRow("comes up at 27 s")
+        << QList<bool>{false, true, true} << QStringList{waiting, green, green} << QStringList();
+    QTest::newRow("fails after launch, tolerated once while green")
+        << QList<bool>{true, false, false} << QStringList{green, green, red}
+        << QStringList{gateError};
+    QTest::newRow("red, then running")
+        << QList<bool>{false, false, true} << QStringList{waiting, red, green}
+        << QStringList{gateError, QStringLiteral("healthy")};
+    QTest::newRow("one failure between good checks")
+        << QList<bool>{true, false, true} << QStringList{green, green, green} << QStringList();
+}
+
+void ApplicationDelegateTest::firstMinuteLooks() {
+    QFETCH(QList<bool>, passes);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, announced);
+    QByteArray gateMissing = m_healthy;
+    gateMissing.replace("nerolangate", "nerolanXate");
+    const auto look = [] {
+        switch (SupervisionPhase::look()) {
+        case SupervisionPhase::Look::Neutral:
+            return QStringLiteral("grey: ") + SupervisionPhase::neutralText();
+        case SupervisionPhase::Look::Healthy:
+            return QStringLiteral("green");
+        case SupervisionPhase::Look::Failing:
+            break;
+        }
+        return QStringLiteral("red: ") + myTask::getErrDesc();
+    };
+
+    RecordingUi ui;
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
+    QStringList told;
+    connect(&delegate, &ApplicationDelegate::supervisionResultChanged, this,
+            [&told](bool healthy, const QString &error) {
+                told << (healthy ? QStringLiteral("healthy") : error);
+            });
+    QCOMPARE(look(), QStringLiteral("grey: Checking…"));
+    for (int i = 0; i < passes.size(); ++i) {
+        setListing(passes[i] ? m_healthy : gateMissing);
+        QVERIFY(i == 0 ? launch(delegate) : runOneCheck(delegate));
+        QCOMPARE(look(), shown[i]);
+    }
+    QCOMPARE(told, announced);
+}
+
+void ApplicationDelegateTest::missingInstallIsSaidAndCheckedAgain() {
+    const QString root = m_dir.filePath(QStringLiteral("Elsewhere.app"));
+    ServerSuite::current().setInstallRoot(root);
+    RecordingUi ui;
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
+    QSignalSpy finished(&delegate, &ApplicationDelegate::processCheckFinished);
+
+    delegate.applicationDidFinishLaunching();
+    QCOMPARE(SupervisionPhase::look(), SupervisionPhase::Look::Neutral);
+    QCOMPARE(SupervisionPhase::neutralText(), QStringLiteral("No Nerolan server found at ") + root);
+    // Nothing is checked where nothing is installed, so nothing turns red either.
+    delegate.periodicCheckProcesses();
+    delegate.periodicCheckProcesses();
+    QVERIFY(!finished.wait(500));
+    QCOMPARE(SupervisionPhase::look(), SupervisionPhase::Look::Neutral);
+
+    // The server is installed: the next check sees it and the cycle starts from the top.
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Contents/nerolan")));
+    delegate.periodicCheckProcesses();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(SupervisionPhase::look(), SupervisionPhase::Look::Healthy);
+
+    // Another root chosen: neutral until its own first check, which also runs at once.
+    ServerSuite::current().setInstallRoot(m_dir.filePath(QStringLiteral("Nerolan.app")));
+    delegate.serverRootChanged();
+    QCOMPARE(SupervisionPhase::look(), SupervisionPhase::Look::Neutral);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(SupervisionPhase::look(), SupervisionPhase::Look::Healthy);
 }
 
 void ApplicationDelegateTest::clickOpensAndClosesPanelAndHighlightFollows()

@@ -5,6 +5,7 @@
 #include "PanelController.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
+#include "ServerFolderChooser.h"
 #include "SmsModemSection.h"
 #include "StepperControl.h"
 
@@ -54,20 +55,23 @@ QScrollArea *scrolling(QWidget *page) {
 
 } // namespace
 
-PanelContent *PanelContent::install(PanelController &panel, Dialogs &dialogs) {
+PanelContent *PanelContent::install(PanelController &panel, Dialogs &dialogs,
+                                    ServerFolderChooser *chooser) {
     QWidget *area = panel.contentArea();
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *content = new PanelContent(panel, dialogs, area);
+    auto *content = new PanelContent(panel, dialogs, chooser, area);
     layout->addWidget(content);
     panel.setRefreshHook([content] { content->refresh(); });
     return content;
 }
 
-PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, QWidget *parent)
+PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolderChooser *chooser,
+                           QWidget *parent)
     : QWidget(parent)
     , m_panel(panel)
-    , m_dialogs(dialogs) {
+    , m_dialogs(dialogs)
+    , m_chooser(chooser ? chooser : new ServerFolderChooser(dialogs, this)) {
     setObjectName(QStringLiteral("panelContent"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,6 +108,10 @@ QWidget *PanelContent::buildGeneralPage() {
     status->addWidget(idField, 0, Qt::AlignTop);
     status->addWidget(textField, 1);
     column->addLayout(status);
+
+    buttonServerFolder = named(new QPushButton(ServerFolderChooser::text()), "buttonServerFolder");
+    buttonServerFolder->hide();
+    column->addWidget(buttonServerFolder);
 
     buttonLaunch = named(new QPushButton(QStringLiteral("Open Nerolan")), "buttonLaunch");
     column->addWidget(buttonLaunch);
@@ -167,6 +175,12 @@ QWidget *PanelContent::buildGeneralPage() {
 // opening uses setters whose change signals nothing here listens to.
 void PanelContent::connectActions() {
     connect(buttonLaunch, &QPushButton::clicked, &m_panel, &PanelController::launchMyView);
+    connect(buttonServerFolder, &QPushButton::clicked, m_chooser, &ServerFolderChooser::choose);
+    // A new root, chosen here or elsewhere, is shown at once while the panel is open.
+    connect(m_chooser, &ServerFolderChooser::serverRootChosen, this, [this] {
+        if (m_panel.hasActivePanel())
+            refresh();
+    });
 
     // A port is stored when the operator ends an edit that changed the field (Return, Tab or
     // leaving it); passing through the field stores nothing.

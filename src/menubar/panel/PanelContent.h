@@ -19,6 +19,7 @@ class QPushButton;
 class QTabWidget;
 class SegmentedControl;
 class SerialPortSection;
+class ServerFolderChooser;
 class SmsModemSection;
 class StepperControl;
 
@@ -31,13 +32,18 @@ class PanelContent : public QWidget {
     Q_OBJECT
 public:
     // Places a new PanelContent filling the panel's content area, has the panel refresh it
-    // on every opening and lets the launch button launch. `dialogs` must outlive the panel.
-    static PanelContent *install(PanelController &panel, Dialogs &dialogs);
+    // on every opening and lets the launch button launch. `dialogs` must outlive the panel;
+    // so must `chooser` when given (without one the panel makes its own).
+    static PanelContent *install(PanelController &panel, Dialogs &dialogs,
+                                 ServerFolderChooser *chooser = nullptr);
 
-    PanelContent(PanelController &panel, Dialogs &dialogs, QWidget *parent = nullptr);
+    PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolderChooser *chooser = nullptr,
+                 QWidget *parent = nullptr);
 
-    // Sets every control afresh from the monitor's error text and the configuration files,
-    // and sends the status probe when there is no error. Reads only.
+    // Sets every control afresh from the supervision's state and the configuration files,
+    // and sends the status probe when there is no error. Reads only. Where the server's
+    // install tree is missing it says so, offers to choose the server folder and disables
+    // every setting, so nothing is written under a root without a server.
     void refresh();
 
     // General settings actions, each run by the operator's use of its control.
@@ -68,6 +74,8 @@ public:
     QLabel *textField = nullptr;
     QLabel *idField = nullptr;
     QPushButton *buttonLaunch = nullptr;
+    // Shown only while no server is installed at the root.
+    QPushButton *buttonServerFolder = nullptr;
     // General settings.
     SegmentedControl *dlgUser = nullptr;
     SegmentedControl *dlgAlarm = nullptr;
@@ -94,6 +102,9 @@ private:
     void connectActions();
     void showStatus();
     void fillGeneralSettings();
+    void showStatusLine(const QString &caption, const QString &text, bool isError);
+    // Everything that writes the server's files, on or off (the lock still governs its part).
+    void offerSettings(bool available);
     void giveIntegerFormatter(QLineEdit *field);
     void showLockButtons(bool locked);
     void storeWebPort(QLineEdit *field, WriteResult (*store)(int));
@@ -105,4 +116,5 @@ private:
 
     PanelController &m_panel;
     Dialogs &m_dialogs;
+    ServerFolderChooser *m_chooser;
 };

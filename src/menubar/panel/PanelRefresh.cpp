@@ -9,8 +9,10 @@
 #include "PanelTexts.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
+#include "ServerSuite.h"
 #include "SmsModemSection.h"
 #include "StepperControl.h"
+#include "SupervisionPhase.h"
 #include "disableControl.h"
 #include "loadSaveSettings.h"
 #include "myTask.h"
@@ -58,25 +60,52 @@ void PanelContent::refresh() {
     serialSection->loadSerials();
     mailSection->loadSMTP();
     smsSection->loadSMS();
+
+    offerSettings(ServerSuite::current().hasInstallTree());
 }
 
 void PanelContent::showStatus() {
-    // Only a missing text means "no error"; an empty one is still an error.
-    const QString error = myTask::getErrDesc();
-    if (!error.isNull()) {
-        textField->setText(error);
-        idField->setText(QStringLiteral("ERROR:"));
-        setTextColour(textField, kErrorColour);
-        setTextColour(idField, kErrorColour);
+    const ServerSuite &suite = ServerSuite::current();
+    const bool installed = suite.hasInstallTree();
+    buttonServerFolder->setVisible(!installed);
+    if (!installed) {
+        showStatusLine(QStringLiteral("Status:"),
+                       SupervisionPhase::missingText(suite.installRoot()), true);
         return;
     }
-    idField->setText(QStringLiteral("Status:"));
-    textField->setText(QStringLiteral("Server running"));
-    setTextColour(textField, kQuietColour);
-    setTextColour(idField, kCaptionColour);
+    switch (SupervisionPhase::look()) {
+    case SupervisionPhase::Look::Failing:
+        // No probe while there is an error to show.
+        showStatusLine(QStringLiteral("ERROR:"), myTask::getErrDesc(), true);
+        return;
+    case SupervisionPhase::Look::Neutral:
+        showStatusLine(QStringLiteral("Status:"), SupervisionPhase::neutralText(), false);
+        break;
+    case SupervisionPhase::Look::Healthy:
+        showStatusLine(QStringLiteral("Status:"), QStringLiteral("Server running"), false);
+        break;
+    }
     // The answer comes later and redraws the tray item; the refresh does not wait for it.
     m_panel.st().setStatusik(m_panel.statusik());
     m_panel.st().getStatusInfo();
+}
+
+void PanelContent::showStatusLine(const QString &caption, const QString &text, bool isError) {
+    idField->setText(caption);
+    textField->setText(text);
+    const bool errorCaption = isError && caption != QLatin1String("Status:");
+    setTextColour(textField, isError ? kErrorColour : kQuietColour);
+    setTextColour(idField, errorCaption ? kErrorColour : kCaptionColour);
+}
+
+void PanelContent::offerSettings(bool available) {
+    if (!available)
+        enableGUI(false); // otherwise the lock has just decided these
+    for (QWidget *control :
+         {static_cast<QWidget *>(buttonLock), static_cast<QWidget *>(buttonUnlock),
+          static_cast<QWidget *>(serialSection), static_cast<QWidget *>(mailSection),
+          static_cast<QWidget *>(smsSection)})
+        control->setEnabled(available);
 }
 
 void PanelContent::fillGeneralSettings() {

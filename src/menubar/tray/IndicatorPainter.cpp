@@ -10,13 +10,27 @@ namespace {
 // The platform's standard green and red: pure channels, opaque.
 const QColor kHealthy(0, 255, 0);
 const QColor kFailing(255, 0, 0);
+// Neither: a mid grey that reads as "no answer yet" on light and dark panels.
+const QColor kNeutral(150, 150, 150);
 // The pressed look of a menu-bar item, readable on light and dark panels alike.
 const QColor kHighlight(60, 110, 200, 170);
 } // namespace
 
 QString label(bool healthy)
 {
-    return healthy ? QStringLiteral("Nerol") : QStringLiteral("Error");
+    return label(healthy ? Look::Healthy : Look::Failing);
+}
+
+QString label(Look look) {
+    switch (look) {
+    case Look::Healthy:
+        return QStringLiteral("Nerol");
+    case Look::Failing:
+        return QStringLiteral("Error");
+    case Look::Neutral:
+        break;
+    }
+    return SupervisionPhase::checkingText();
 }
 
 bool isWide(QSize logicalSize)
@@ -24,8 +38,12 @@ bool isWide(QSize logicalSize)
     return logicalSize.width() >= 2 * logicalSize.height();
 }
 
-QImage paint(bool healthy, bool highlighted, QSize logicalSize, qreal devicePixelRatio)
-{
+QImage paint(bool healthy, bool highlighted, QSize logicalSize, qreal devicePixelRatio) {
+    return paint(healthy ? Look::Healthy : Look::Failing, highlighted, logicalSize,
+                 devicePixelRatio);
+}
+
+QImage paint(Look look, bool highlighted, QSize logicalSize, qreal devicePixelRatio) {
     const QSize pixels = (QSizeF(logicalSize) * devicePixelRatio).toSize();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -40,7 +58,8 @@ QImage paint(bool healthy, bool highlighted, QSize logicalSize, qreal devicePixe
         painter.drawRoundedRect(cell, 3, 3);
     }
 
-    const QColor colour = healthy ? kHealthy : kFailing;
+    const QColor colour =
+        look == Look::Healthy ? kHealthy : (look == Look::Failing ? kFailing : kNeutral);
     painter.setPen(QPen(colour, 1.0));
     painter.setBrush(colour);
 
@@ -52,7 +71,7 @@ QImage paint(bool healthy, bool highlighted, QSize logicalSize, qreal devicePixe
         font.setPointSizeF(12);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(20, h - 4), label(healthy));
+        painter.drawText(QPointF(20, h - 4), label(look));
     } else {
         // A square tray cell: the circle fills it, keeping a small margin so that the stroke
         // is not clipped at the edge.

@@ -6,8 +6,9 @@
 #include "PanelController.h"
 #include "loadSaveSettings.h"
 
-MenubarUiFactory::MenubarUiFactory(Dialogs &dialogs)
-    : m_dialogs(dialogs) {}
+MenubarUiFactory::MenubarUiFactory(Dialogs &dialogs, ServerFolderChooser *chooser)
+    : m_dialogs(dialogs)
+    , m_chooser(chooser) {}
 
 std::unique_ptr<StatusItemController> MenubarUiFactory::createMenubarController() {
     return std::make_unique<MenubarController>();
@@ -18,6 +19,6 @@ MenubarUiFactory::createPanelController(PanelControllerDelegate *delegate) {
     auto panel = std::make_unique<PanelController>(delegate, m_dialogs);
     panel->setHttpPortSource([] { return loadSaveSettings::httpPort(); });
     // Every control of the panel, refreshed on each opening.
-    PanelContent::install(*panel, m_dialogs);
+    PanelContent::install(*panel, m_dialogs, m_chooser);
     return panel;
 }

@@ -43,11 +43,15 @@ QRect StatusItemView::trayGeometry() const {
     return m_statusItem->geometry();
 }
 
-QString StatusItemView::currentToolTip() const {
+QString StatusItemView::currentToolTip() const
+{
+    const SupervisionPhase::Look look = SupervisionPhase::look();
+    if (look == SupervisionPhase::Look::Neutral)
+        return SupervisionPhase::neutralText();
     const QString error = myTask::getErrDesc();
-    if (myTask::getProcessesOK() || error.isNull())
-        return IndicatorPainter::label(myTask::getProcessesOK());
-    return IndicatorPainter::label(false) + QStringLiteral(": ") + error;
+    if (look == SupervisionPhase::Look::Healthy || error.isNull())
+        return IndicatorPainter::label(look);
+    return IndicatorPainter::label(look) + QStringLiteral(": ") + error;
 }
 
 void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer) {
@@ -56,22 +60,23 @@ void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QP
         m_action();
 }
 
-QIcon StatusItemView::iconFor(bool healthy, bool highlighted) {
+QIcon StatusItemView::iconFor(SupervisionPhase::Look look, bool highlighted) {
     // Each look is drawn once and then handed out as the same icon. A freshly drawn icon on
     // every redraw (two highlight changes and a probe answer per panel opening) handed the
     // tray new pixmaps each time, and what Qt keeps per pixmap painted (its pixmap cache
     // among others) made the app grow by some kilobytes with every opening.
-    QIcon &icon = m_icons[healthy ? 1 : 0][highlighted ? 1 : 0];
+    QIcon &icon = m_icons[int(look)][highlighted ? 1 : 0];
     if (icon.isNull()) {
         for (int side : kIconSizes)
-            icon.addPixmap(QPixmap::fromImage(
-                IndicatorPainter::paint(healthy, highlighted, QSize(side, side))));
+            icon.addPixmap(
+                QPixmap::fromImage(IndicatorPainter::paint(look, highlighted, QSize(side, side))));
     }
     return icon;
 }
 
-void StatusItemView::drawRect() {
-    const QIcon icon = iconFor(myTask::getProcessesOK(), m_highlighted);
+void StatusItemView::drawRect()
+{
+    const QIcon icon = iconFor(SupervisionPhase::look(), m_highlighted);
     if (icon.cacheKey() != m_icon.cacheKey()) {
         m_icon = icon;
         m_statusItem->setIcon(m_icon);

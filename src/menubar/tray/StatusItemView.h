@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StatusUiSeams.h"
+#include "SupervisionPhase.h"
 
 #include <QIcon>
 #include <QObject>
@@ -11,9 +12,10 @@
 class QSystemTrayIcon;
 class QScreen;
 
-// The view of the tray item. It draws the indicator from the process monitor's stored result
-// into the tray icon, keeps the highlight while the panel is open and sends its action on a
-// left click. The error text, which a square tray cell cannot show, goes into the tooltip.
+// The view of the tray item. It draws the indicator from the supervision's current look (the
+// process monitor's stored result once the first real state is known) into the tray icon, keeps the
+// highlight while the panel is open and sends its action on a left click. The error text, which a
+// square tray cell cannot show, goes into the tooltip.
 class StatusItemView : public QObject, public StatusIndicatorView {
     Q_OBJECT
 public:
@@ -47,13 +49,13 @@ public:
 
 private:
     void drawRect();
-    QIcon iconFor(bool healthy, bool highlighted);
+    QIcon iconFor(SupervisionPhase::Look look, bool highlighted);
 
     QSystemTrayIcon *m_statusItem;
     bool m_highlighted = false;
     std::function<void()> m_action;
     QIcon m_icon;
-    // The indicator's four looks, [healthy][highlighted], each drawn on first use.
-    QIcon m_icons[2][2];
+    // The indicator's looks, [look][highlighted], each drawn on first use.
+    QIcon m_icons[3][2];
     int m_drawCount = 0;
 };

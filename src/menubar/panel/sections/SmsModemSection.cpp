@@ -137,12 +137,13 @@ void SmsModemSection::testSMS() {
         return;
 
     // A sender per test: a second test is not lost while the first connection is still open.
-    // It belongs to the section, which outlives the panel's closing.
+    // It belongs to the section, which outlives the panel's closing, and goes once the server
+    // has ended the connection (or the write bound has).
     auto *sender = new SmsRequestSender(this);
+    connect(sender, &SmsRequestSender::closed, sender, &QObject::deleteLater);
     connect(
         sender, &SmsRequestSender::finished, this,
-        [this, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
-            sender->deleteLater();
+        [this](SmsRequestSender::Outcome outcome, const QString &reason) {
             if (outcome == SmsRequestSender::Outcome::Delivered)
                 m_dialogs.message(QStringLiteral("SMS has been sent."));
             else

@@ -1,0 +1,54 @@
+#include "ServerFolderChooser.h"
+
+#include "AppSettings.h"
+#include "Dialogs.h"
+#include "ServerSuite.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcServerFolder, "nerolan.panel.serverfolder")
+
+ServerFolderChooser::ServerFolderChooser(Dialogs &dialogs, QObject *parent)
+    : QObject(parent)
+    , m_dialogs(dialogs)
+    , m_settingsFile(AppSettings::filePath()) {}
+
+QAction *ServerFolderChooser::action() {
+    if (!m_action) {
+        m_action = new QAction(text(), this);
+        m_action->setObjectName(QStringLiteral("actionChooseServerFolder"));
+        connect(m_action, &QAction::triggered, this, [this] { choose(); });
+    }
+    return m_action;
+}
+
+bool ServerFolderChooser::choose() {
+    const std::optional<QString> chosen = m_dialogs.chooseDirectory();
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString root = QDir::cleanPath(*chosen);
+    const ServerSuite candidate(root);
+    if (!candidate.hasInstallTree()) {
+        m_dialogs.message(
+            QStringLiteral("No Nerolan server found at %1: it has no folder %2. Choose the folder "
+                           "the server is installed in.")
+                .arg(QDir::toNativeSeparators(root),
+                     QDir::toNativeSeparators(candidate.installTree())));
+        return false;
+    }
+    QString error;
+    if (!AppSettings::storeServerRoot(root, &error, m_settingsFile)) {
+        // The choice still holds for this run; the operator hears that it will not last.
+        qCWarning(lcServerFolder, "Server folder not remembered: %s", qPrintable(error));
+        m_dialogs.message(
+            QStringLiteral("The server folder %1 is used now but could not be remembered for "
+                           "the next start: %2")
+                .arg(QDir::toNativeSeparators(root), error));
+    }
+    ServerSuite::current().setInstallRoot(root);
+    qCInfo(lcServerFolder, "Server folder set to %s", qPrintable(root));
+    Q_EMIT serverRootChosen(root);
+    return true;
+}
