@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the tray app into build-deb/ (or $BUILD_DIR) with Debian's
+# Builds the Debian package of the tray app into build-deb/ (or $PACKAGE_BUILD_DIR) with Debian's
 # hardening flags, and checks it with lintian: any error or warning fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$top/build-deb}
+build=${PACKAGE_BUILD_DIR:-$top/build-deb}
 bash "$top/scripts/setup-debian.sh" package
 
 # Debian's hardening: fortified libc calls, stack protector, read-only relocations bound at
