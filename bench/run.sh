@@ -19,9 +19,8 @@ PARTS=("$@")
 [ ${#PARTS[@]} -eq 0 ] && PARTS=(check instructions stall panel footprint soak)
 wants() { local p; for p in "${PARTS[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 
-# Everything the project needs, plus the measuring tools: callgrind counts instructions,
-# strace counts the files a panel refresh opens, jq reads the stand-in's ports.
-bash "$REPO/scripts/setup-debian.sh" valgrind strace jq
+# What running the app needs, plus the measuring tools.
+bash "$REPO/scripts/setup-debian.sh" run bench
 cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD" -j2 --target nerolan-bench bench-minimal-tray nerolan-menubar nerolan-standin >/dev/null
 

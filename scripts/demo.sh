@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds, starts the server stand-in and the tray app against it.
+# Sets up a Debian 12 machine, builds the app and the stand-in, starts the server stand-in and the tray app against it.
 # Without a DISPLAY it brings up a virtual display with a tray host, opens the panel once and
 # saves screenshots. Ctrl-C stops everything it started; DEMO_SECONDS=N stops after N seconds.
 set -euo pipefail
@@ -7,8 +7,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 root=${NEROLAN_DEMO_ROOT:-$top/demo-root}
 
-bash "$top/scripts/setup-debian.sh"
-bash "$top/scripts/build.sh"
+bash "$top/scripts/setup-debian.sh" run
+# Only what the demo runs: the tests, benchmarks and fuzzers would triple a newcomer's wait.
+bash "$top/scripts/build.sh" nerolan-menubar nerolan-standin
 
 pids=()
 cleanup() {

@@ -13,6 +13,8 @@ seconds=${FUZZ_SECONDS:-30}
 hang=${FUZZ_HANG_SECONDS:-10}
 jobs=${FUZZ_JOBS:-1}
 
+bash "$top/scripts/setup-debian.sh" fuzz
+
 CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DNEROLAN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_harnesses
 

@@ -1,11 +1,32 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the tray app into build-deb/ (run after setup-debian.sh).
+# Builds the Debian package of the tray app into build-deb/ (or $PACKAGE_BUILD_DIR) with Debian's
+# hardening flags, and checks it with lintian: any error or warning fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$top/build-deb}
-bash "$top/scripts/setup-debian.sh"
+build=${PACKAGE_BUILD_DIR:-$top/build-deb}
+bash "$top/scripts/setup-debian.sh" package
+
+# Debian's hardening: fortified libc calls, stack protector, read-only relocations bound at
+# start, position-independent program. CMake does not read CPPFLAGS, so they go in with CXXFLAGS.
+cd "$top"
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target nerolan-menubar
-(cd "$build" && cpack -G DEB)
-ls "$build"/*.deb
+  -DBUILD_TESTING=OFF -DNEROLAN_MANUAL_PAGES=ON -DCMAKE_STRIP="$top/packaging/strip-for-debian" \
+  -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
+# The manual pages need every shipped program, so this builds exactly what the package holds.
+cmake --build "$build" -j"$(nproc)" --target manual-pages package-changelog
+rm -f "$build"/*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/*.deb)
+
+# The changelog's newest entry names the version being packaged; a bump without one is a fault.
+packaged=$(dpkg-deb -f "$deb" Version)
+logged=$(dpkg-parsechangelog -l "$top/packaging/debian/changelog" -S Version)
+if [ "$packaged" != "$logged" ]; then
+  echo "The package is version $packaged but packaging/debian/changelog ends at $logged;" \
+    "add an entry for $packaged." >&2
+  exit 1
+fi
+
+lintian --fail-on error,warning "$deb"
+echo "$deb"

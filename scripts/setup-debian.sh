@@ -1,27 +1,68 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing nerolan-menubar needs on Debian 12, as root.
-# Packages already present are left alone, so a second run is quick and needs no network.
-# Further package names given as arguments are installed too (the benchmarks add theirs).
+# Installs what nerolan-menubar needs on Debian 12, as root, for the purposes named as arguments:
+#   bash scripts/setup-debian.sh run tests
+# Each script asks only for its own purpose, so a newcomer who just runs the demo downloads what
+# the demo needs and nothing more. Packages already present are left alone, so a second run is
+# quick and needs no network.
+# A package goes into the group of the purpose that needs it, one line with its reason.
 set -euo pipefail
 
-packages=(
-  # build
+# Every purpose builds something.
+build=(
   cmake ninja-build g++ qt6-base-dev
-  # without fonts every label is a row of boxes
-  fonts-dejavu-core
-  # the process lister the monitor runs; setpriv and unshare, mount and umount for the tests
-  procps util-linux mount
-  # a virtual display with a tray host, to run and look at the app headless
-  xvfb trayer xcompmgr xdotool imagemagick x11-utils
-  # the StatusNotifierItem tray host for the end-to-end tests (status-notifier-watcher,
-  # gtk-sni-tray-standalone) on a private session bus; desktop-file-validate checks the
-  # start-at-login entry
-  haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils dbus-daemon dbus-x11
-  desktop-file-utils
-  # the fuzzing harnesses (libFuzzer comes with clang's runtime libraries)
-  clang libclang-rt-14-dev
-  "$@"
 )
+# Running the app, and the demo that runs it.
+run=(
+  fonts-dejavu-core  # without fonts every label is a row of boxes
+  procps             # the process lister the monitor runs
+  # a virtual display with a tray host, to run the app headless and take its screenshots
+  xvfb trayer xcompmgr xdotool imagemagick
+)
+# What the test suite adds to running the app.
+tests=(
+  util-linux mount   # setpriv and unshare; the disk-full test mounts a tmpfs
+  # the StatusNotifierItem tray host for the end-to-end tests (status-notifier-watcher,
+  # gtk-sni-tray-standalone) on a private session bus
+  haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils dbus-daemon dbus-x11
+  desktop-file-utils # desktop-file-validate checks the start-at-login entry
+)
+# The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
+fuzz=(
+  clang libclang-rt-14-dev
+)
+# The benchmarks' measuring tools.
+bench=(
+  valgrind           # callgrind counts instructions
+  strace             # counts the files a panel refresh opens
+  jq                 # reads the stand-in's ports
+  x11-utils          # xdpyinfo tells when the virtual display is up
+)
+# Building the Debian package and checking it.
+package=(
+  dpkg-dev           # dpkg-buildflags, dpkg-shlibdeps
+  file               # tells the packager which files are programs
+  help2man           # manual pages from each program's --help
+  lintian
+)
+
+if [ $# -eq 0 ]; then
+  echo "Usage: $0 PURPOSE...  (run, tests, fuzz, bench, package)" >&2
+  exit 2
+fi
+packages=("${build[@]}")
+for purpose in "$@"; do
+  case $purpose in
+    run) packages+=("${run[@]}") ;;
+    tests) packages+=("${tests[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    *)
+      echo "Unknown purpose '$purpose'; the purposes are run, tests, fuzz, bench and package." >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

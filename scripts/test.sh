@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds, and runs the whole test suite (the end-to-end tests
 # start their own virtual display, tray host and server stand-in); then runs it again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and fuzzes the file readers briefly.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, fuzzes the file readers briefly, and
+# builds the Debian package, which lintian must pass without an error or a warning.
 # NEROLAN_QUICK_TEST=1 runs the plain suite only.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/setup-debian.sh"
+bash "$top/scripts/setup-debian.sh" run tests
 bash "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -14,4 +15,5 @@ ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
 if [ "${NEROLAN_QUICK_TEST:-0}" != 1 ]; then
   bash "$top/scripts/test-sanitizers.sh"
   bash "$top/scripts/fuzz.sh"
+  bash "$top/scripts/package.sh"
 fi
