@@ -11,6 +11,9 @@ packages=(
   fonts-dejavu-core
   # the process lister the monitor runs; setpriv and unshare, mount and umount for the tests
   procps util-linux mount
+  # the mail relay client the server's alerting tool uses: the tests hold the mail relay file
+  # against it (the app itself does not need it)
+  msmtp
   # a virtual display with a tray host, to run and look at the app headless
   xvfb trayer xcompmgr xdotool imagemagick x11-utils
   # the fuzzing harnesses (libFuzzer comes with clang's runtime libraries)
