@@ -25,6 +25,9 @@ tests=(
   # gtk-sni-tray-standalone) on a private session bus
   haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils dbus-daemon dbus-x11
   desktop-file-utils # desktop-file-validate checks the start-at-login entry
+  # the mail relay client the server's alerting tool uses: the tests hold the mail relay file
+  # against it (the app itself does not need it)
+  msmtp
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(

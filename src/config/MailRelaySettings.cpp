@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "KeyValueLines.h"
+#include "RelayClientValues.h"
 #include "StorableText.h"
 
 #include <utility>
@@ -63,11 +64,22 @@ WriteResult MailRelaySettings::validate() const {
         {"The SMTP password", &password},
     };
     for (const auto &[name, value] : fields) {
-        WriteResult result = refuseCharacters(QString::fromLatin1(name), *value, u" \n");
+        const QString fieldName = QString::fromLatin1(name);
+        WriteResult result = refuseCharacters(fieldName, *value, u" \n");
+        if (result)
+            result = value == &port ? refusePortTheRelayClientMisreads(fieldName, *value)
+                                    : refuseTextTheRelayClientMisreads(fieldName, *value);
         if (!result)
             return result;
     }
     return WriteResult::success();
+}
+
+std::optional<QString> MailRelaySettings::incompleteRelayWarning() const {
+    if (!server.isEmpty() && !port.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("The mail relay needs a server and a port: until both are set, no "
+                          "alert mail can be sent.");
 }
 
 QByteArray MailRelaySettings::toFileContent() const {

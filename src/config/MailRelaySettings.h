@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 // The mail relay file, in the relay client's (msmtp) configuration format: a defaults section,
 // one account "nerolan" holding every setting, and the line making it the default account.
@@ -30,8 +31,13 @@ struct MailRelaySettings {
     static MailRelaySettings fromFileContent(const QByteArray &content);
     static MailRelaySettings load(const QString &path);
 
-    // A space or a line feed in a text would make its line unreadable.
+    // A space or a line feed in a text would make its line unreadable; a form the relay client
+    // reads otherwise than stored (RelayClientValues.h) would send mail with other settings.
     WriteResult validate() const;
+    // Told after a save that left the server or the port empty. Such a save is kept, as the
+    // operator may fill the relay in later, but the relay client rejects the whole file until
+    // both are set, and the server's alert mails stop without anyone noticing.
+    std::optional<QString> incompleteRelayWarning() const;
     QByteArray toFileContent() const;
     // Checks, then replaces the file, readable by its owner only: it holds the relay password,
     // and the relay client refuses a password file that others can read.

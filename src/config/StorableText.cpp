@@ -14,6 +14,8 @@ QString describeCharacter(QChar character) {
         return QStringLiteral("a carriage return");
     case u'\t':
         return QStringLiteral("a tab");
+    case u'\0':
+        return QStringLiteral("a NUL character");
     default:
         return QStringLiteral("the character \"%1\"").arg(character);
     }

@@ -1,5 +1,6 @@
 #include "ConfigTestFiles.h"
 #include "MailRelaySettings.h"
+#include "RelayClientReading.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,8 +43,12 @@ private Q_SLOTS:
     void writesTheThirteenLines();
     void readsFile_data();
     void readsFile();
+    void relayClientReadsWhatIsKept_data();
+    void relayClientReadsWhatIsKept();
     void refusesValuesTheFileCannotHold_data();
     void refusesValuesTheFileCannotHold();
+    void passwordReachesTheRelayAsStored_data();
+    void passwordReachesTheRelayAsStored();
     void savedSettingsLoadBackUnchanged();
 
 private:
@@ -61,29 +66,46 @@ void MailRelaySettingsTest::writesTheThirteenLines_data() {
     QTest::addColumn<MailRelaySettings>("settings");
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("relayClientAccepts");
 
     QTest::newRow("defaults, no file yet")
         << MailRelaySettings() << false
         << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost \nport \nfrom \n"
                       "auth off\nuser \npassword \ntls_starttls off\ntls off\ntls_certcheck on\n"
-                      "account default : nerolan\n");
+                      "account default : nerolan\n")
+        << false;
     QTest::newRow("login with STARTTLS over a readable file")
         << relay("smtp.example.org", "587", "plc@example.org", 1, "plc", "s3cr%1t", true, true)
         << true
         << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost smtp.example.org\n"
                       "port 587\nfrom plc@example.org\nauth login\nuser plc\npassword s3cr%1t\n"
-                      "tls_starttls on\ntls on\ntls_certcheck on\naccount default : nerolan\n");
+                      "tls_starttls on\ntls on\ntls_certcheck on\naccount default : nerolan\n")
+        << true;
     QTest::newRow("any index past login is plain")
         << relay("h", "25", "f", 7, "", "", false, false) << true
         << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost h\nport 25\nfrom f\n"
                       "auth plain\nuser \npassword \ntls_starttls off\ntls off\ntls_certcheck on\n"
-                      "account default : nerolan\n");
+                      "account default : nerolan\n")
+        << true;
+    QTest::newRow("server without a port")
+        << relay("h", "", "f", 0, "", "", false, false) << true
+        << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost h\nport \nfrom f\n"
+                      "auth off\nuser \npassword \ntls_starttls off\ntls off\ntls_certcheck on\n"
+                      "account default : nerolan\n")
+        << false;
+    QTest::newRow("port without a server")
+        << relay("", "25", "f", 0, "", "", false, false) << true
+        << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost \nport 25\nfrom f\n"
+                      "auth off\nuser \npassword \ntls_starttls off\ntls off\ntls_certcheck on\n"
+                      "account default : nerolan\n")
+        << false;
 }
 
 void MailRelaySettingsTest::writesTheThirteenLines() {
     QFETCH(MailRelaySettings, settings);
     QFETCH(bool, fileExists);
     QFETCH(QByteArray, expected);
+    QFETCH(bool, relayClientAccepts);
 
     if (fileExists) {
         QVERIFY(writeFile(m_path, "host old\n"));
@@ -96,6 +118,50 @@ void MailRelaySettingsTest::writesTheThirteenLines() {
     // Holds the relay password: a new file is the owner's alone, an existing one keeps the
     // bits the operator gave it (the server may read it under another account).
     QCOMPARE(modeOf(m_path), fileExists ? 0644 : 0600);
+
+    // A file the client rejects is saved all the same, and exactly those are warned about.
+    const RelayClientReading reading = readWithRelayClient(m_path);
+    QVERIFY2(reading.ran, qPrintable(reading.output));
+    QVERIFY2(reading.accepted == relayClientAccepts, qPrintable(reading.output));
+    if (relayClientAccepts)
+        QCOMPARE(reading.settings, relayClientView(settings));
+    QCOMPARE(settings.incompleteRelayWarning().has_value(), !relayClientAccepts);
+}
+
+void MailRelaySettingsTest::relayClientReadsWhatIsKept_data() {
+    QTest::addColumn<MailRelaySettings>("settings");
+
+    // Unusual, but read by the client exactly as stored: refusing them would cost the operator
+    // a working relay.
+    QTest::newRow("quotes and backslashes inside or at the end")
+        << relay("relay\\\"x", "587", "a\"b@x", 1, "dom\\ops\"", "p\\\"w\"", true, true);
+    QTest::newRow("a double quote at one end only")
+        << relay("\"relay", "25", "\"alarm\"@plant.example", 1, "ops\"", "\"pw", false, false);
+    QTest::newRow("number sign, at the start too")
+        << relay("#relay", "25", "#a@b", 2, "#ops", "#pw", false, false);
+    QTest::newRow("tab and carriage return inside")
+        << relay("re\tlay", "25", "a\rb", 1, "o\tps", "p\rw", false, true);
+    QTest::newRow("carriage return at the start, vertical tab and form feed at the ends")
+        << relay("\rrelay", "25", "\va@b\v", 1, "\fops\f", "\rpw", false, false);
+    QTest::newRow("non-ASCII, a no-break space at the end")
+        << relay("r\u00e9lais.example", "465", "\u00e4l\u00e4rm@x", 1, "\u4e2d\u00a0",
+                 "\u20ac\U0001F600", true, false);
+    QTest::newRow("percent signs outside the sender")
+        << relay("relay", "25", "a@b", 1, "%U%H", "%U", false, false);
+    QTest::newRow("lowest port") << relay("relay", "1", "", 0, "", "", false, false);
+    QTest::newRow("highest port") << relay("relay", "65535", "", 0, "", "", false, false);
+}
+
+void MailRelaySettingsTest::relayClientReadsWhatIsKept() {
+    QFETCH(MailRelaySettings, settings);
+
+    const WriteResult result = settings.save(m_path);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(MailRelaySettings::load(m_path), settings);
+    const RelayClientReading reading = readWithRelayClient(m_path);
+    QVERIFY2(reading.accepted, qPrintable(reading.output));
+    QCOMPARE(reading.settings, relayClientView(settings));
 }
 
 void MailRelaySettingsTest::readsFile_data() {
@@ -143,20 +209,46 @@ void MailRelaySettingsTest::readsFile() {
 void MailRelaySettingsTest::refusesValuesTheFileCannotHold_data() {
     QTest::addColumn<MailRelaySettings>("settings");
     QTest::addColumn<QStringList>("errorParts");
+    // Whether the client, given what a save would have written, rejects it or reads another
+    // value; not for values the client reads well but this file's reader could not read back,
+    // nor for the password, which the client does not show.
+    QTest::addColumn<bool>("relayClientMisreads");
 
     QTest::newRow("space in password")
         << relay("mx", "25", "a@b", 1, "u", "two words", false, false)
-        << QStringList{"password", "a space"};
+        << QStringList{"password", "a space"} << false;
     QTest::newRow("line feed in server")
         << relay("mx\nauth off", "25", "a@b", 1, "u", "p", false, false)
-        << QStringList{"server", "a line feed"};
+        << QStringList{"server", "a line feed"} << false;
     QTest::newRow("space in sender") << relay("mx", "25", "Alarm <a@b>", 0, "", "", false, false)
-                                     << QStringList{"sender", "a space"};
+                                     << QStringList{"sender", "a space"} << false;
+    QTest::newRow("password in double quotes")
+        << relay("mx", "25", "a@b", 1, "u", "\"abc\"", false, false)
+        << QStringList{"password", "double quote"} << false;
+    QTest::newRow("user in double quotes")
+        << relay("mx", "25", "a@b", 1, "\"ops\"", "p", false, false)
+        << QStringList{"user", "double quote"} << true;
+    QTest::newRow("server ending in a carriage return")
+        << relay("mx\r", "25", "a@b", 0, "", "", false, false)
+        << QStringList{"server", "end with a carriage return"} << true;
+    QTest::newRow("user beginning with a tab")
+        << relay("mx", "25", "a@b", 1, "\tops", "p", false, false)
+        << QStringList{"user", "begin with a tab"} << true;
+    QTest::newRow("sender ending in a tab")
+        << relay("mx", "25", "a@b\t", 0, "", "", false, false)
+        << QStringList{"sender", "end with a tab"} << true;
+    QTest::newRow("NUL in the user")
+        << relay("mx", "25", "a@b", 1, QStringLiteral("o\0ps"), "p", false, false)
+        << QStringList{"user", "a NUL character"} << true;
+    for (const char *port : {"025", "0x19", "+25", "smtp", "0", "65536", "99999999999"})
+        QTest::addRow("port %s", port) << relay("mx", port, "a@b", 0, "", "", false, false)
+                                       << QStringList{"port", "1 to 65535"} << true;
 }
 
 void MailRelaySettingsTest::refusesValuesTheFileCannotHold() {
     QFETCH(MailRelaySettings, settings);
     QFETCH(QStringList, errorParts);
+    QFETCH(bool, relayClientMisreads);
 
     QVERIFY(writeFile(m_path, "host old\n"));
     const WriteResult result = settings.save(m_path);
@@ -166,15 +258,66 @@ void MailRelaySettingsTest::refusesValuesTheFileCannotHold() {
         QVERIFY2(result.error.contains(part), qPrintable(result.error));
     QVERIFY2(!result.error.contains(u"two words"), qPrintable(result.error)); // no secret shown
     QCOMPARE(readFile(m_path), QByteArray("host old\n"));
+
+    if (relayClientMisreads) {
+        const QString unchecked = m_dir->filePath(QStringLiteral("unchecked.conf"));
+        QVERIFY(writeFile(unchecked, settings.toFileContent()));
+        QVERIFY(setMode(unchecked, 0600));
+        const RelayClientReading reading = readWithRelayClient(unchecked);
+        QVERIFY2(reading.ran, qPrintable(reading.output));
+        QVERIFY2(!reading.accepted || reading.settings != relayClientView(settings),
+                 qPrintable(reading.output));
+    }
+}
+
+void MailRelaySettingsTest::passwordReachesTheRelayAsStored_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("sent"); // what a file holding it unchecked makes the client send
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("quotes and backslashes inside")
+        << QStringLiteral("p\\a\"ss\"") << QByteArray("p\\a\"ss\"") << true;
+    QTest::newRow("non-ASCII, a tab inside") << QStringLiteral("\u00fcber\tgeheim")
+                                             << QByteArray("\xc3\xbc"
+                                                           "ber\tgeheim")
+                                             << true;
+    QTest::newRow("a double quote at the start only")
+        << QStringLiteral("\"abc") << QByteArray("\"abc") << true;
+    QTest::newRow("in double quotes") << QStringLiteral("\"abc\"") << QByteArray("abc") << false;
+    QTest::newRow("ending in a tab") << QStringLiteral("abc\t") << QByteArray("abc") << false;
+}
+
+void MailRelaySettingsTest::passwordReachesTheRelayAsStored() {
+    QFETCH(QString, password);
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, saved);
+    RelayLoginRecorder relayServer;
+    QVERIFY(relayServer.listen());
+    const MailRelaySettings settings = relay("127.0.0.1", relayServer.port(), "plant@example.org",
+                                             2, "plant", password, false, false);
+
+    QCOMPARE(settings.save(m_path).ok, saved);
+    if (!saved) {
+        QVERIFY(writeFile(m_path, settings.toFileContent()));
+        QVERIFY(setMode(m_path, 0600));
+    }
+
+    QCOMPARE(relayServer.passwordSentWith(m_path), std::optional<QByteArray>(sent));
 }
 
 void MailRelaySettingsTest::savedSettingsLoadBackUnchanged() {
     QRandomGenerator random = seededGenerator();
     for (int round = 0; round < 200; ++round) {
+        // The client takes a port only as plain digits, so random text would nearly always be
+        // refused; texts with a form the client misreads (a leading quote, a tab at an end) are.
+        const QString port =
+            random.bounded(4) == 0 ? QString() : QString::number(random.bounded(1, 65536));
         const MailRelaySettings settings =
-            relay(randomText(random, u" \n"), randomText(random, u" \n"),
-                  randomText(random, u" \n"), random.bounded(3), randomText(random, u" \n"),
-                  randomText(random, u" \n"), random.bounded(2) == 1, random.bounded(2) == 1);
+            relay(randomText(random, u" \n"), port, randomText(random, u" \n"), random.bounded(3),
+                  randomText(random, u" \n"), randomText(random, u" \n"), random.bounded(2) == 1,
+                  random.bounded(2) == 1);
+        if (!settings.validate())
+            continue;
         const WriteResult result = settings.save(m_path);
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(MailRelaySettings::load(m_path), settings);

@@ -3,6 +3,7 @@
 // the STARTTLS box, and the test mail with its failures.
 #include "MailRelaySection.h"
 #include "MailRelaySettings.h"
+#include "RelayClientReading.h"
 #include "SectionTestSupport.h"
 #include "ServerSuite.h"
 #include "ShellQuote.h"
@@ -23,6 +24,8 @@ namespace {
 const QString kSavedNotice =
     QStringLiteral("SMTP configuration is saved. Please restart PC to take effect.");
 const QString kMailSent = QString::fromUtf8(kTestMailSentNotice);
+const QString kIncompleteRelay = QStringLiteral(
+    "The mail relay needs a server and a port: until both are set, no alert mail can be sent.");
 constexpr int kToolWaitMs = 20'000;
 
 QString relayFile() {
@@ -189,27 +192,38 @@ void MailRelaySectionTest::openingShowsTheFile() {
 void MailRelaySectionTest::savingWritesTheThirteenLines_data() {
     QTest::addColumn<MailRelaySettings>("typed");
     QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QStringList>("told");
     QTest::newRow("everything empty, off, unticked")
         << MailRelaySettings()
         << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost \nport \nfrom \n"
                       "auth off\nuser \npassword \ntls_starttls off\ntls off\n"
-                      "tls_certcheck on\naccount default : nerolan\n");
+                      "tls_certcheck on\naccount default : nerolan\n")
+        << QStringList{kSavedNotice, kIncompleteRelay};
     QTest::newRow("login with STARTTLS")
         << kTyped
         << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost mx.example.com\n"
                       "port 587\nfrom alarm@example.com\nauth login\nuser ops\n"
                       "password s3cret\ntls_starttls on\ntls on\ntls_certcheck on\n"
-                      "account default : nerolan\n");
+                      "account default : nerolan\n")
+        << QStringList{kSavedNotice};
     QTest::newRow("plain, TLS only, user kept with auth off")
         << relay("10.0.0.5", "465", "a@b", 2, "u", "p", true, false)
         << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost 10.0.0.5\n"
                       "port 465\nfrom a@b\nauth plain\nuser u\npassword p\n"
-                      "tls_starttls off\ntls on\ntls_certcheck on\naccount default : nerolan\n");
+                      "tls_starttls off\ntls on\ntls_certcheck on\naccount default : nerolan\n")
+        << QStringList{kSavedNotice};
+    QTest::newRow("a server, no port yet")
+        << relay("10.0.0.5", "", "a@b", 0, "", "", false, false)
+        << QByteArray("defaults\n#logfile msmtp.log\naccount nerolan\nhost 10.0.0.5\n"
+                      "port \nfrom a@b\nauth off\nuser \npassword \ntls_starttls off\n"
+                      "tls off\ntls_certcheck on\naccount default : nerolan\n")
+        << QStringList{kSavedNotice, kIncompleteRelay};
 }
 
 void MailRelaySectionTest::savingWritesTheThirteenLines() {
     QFETCH(MailRelaySettings, typed);
     QFETCH(QByteArray, expected);
+    QFETCH(QStringList, told);
     TemporaryServer server;
     QVERIFY(server.isValid());
     ScriptedDialogs dialogs;
@@ -219,7 +233,13 @@ void MailRelaySectionTest::savingWritesTheThirteenLines() {
     section.buttonSaveSMTP->click();
 
     QCOMPARE(readFile(relayFile()), std::optional<QByteArray>(expected));
-    QCOMPARE(dialogs.messages, QStringList{kSavedNotice});
+    QCOMPARE(dialogs.messages, told);
+    // The relay client takes the file exactly when no warning was told.
+    const RelayClientReading reading = readWithRelayClient(relayFile());
+    QVERIFY2(reading.ran, qPrintable(reading.output));
+    QVERIFY2(reading.accepted == !told.contains(kIncompleteRelay), qPrintable(reading.output));
+    if (reading.accepted)
+        QCOMPARE(reading.settings, relayClientView(typed));
 }
 
 void MailRelaySectionTest::refusedValueWritesNothingAndKeepsTheInput_data() {
@@ -228,6 +248,11 @@ void MailRelaySectionTest::refusedValueWritesNothingAndKeepsTheInput_data() {
     QTest::newRow("space in the password")
         << relay("mx", "25", "a@b", 1, "ops", "two words", false, false)
         << QStringLiteral("The SMTP password");
+    QTest::newRow("password in double quotes")
+        << relay("mx", "25", "a@b", 1, "ops", "\"abc\"", false, false)
+        << QStringLiteral("The SMTP password");
+    QTest::newRow("port with a leading zero")
+        << relay("mx", "025", "a@b", 0, "", "", false, false) << QStringLiteral("The SMTP port");
     QTest::newRow("space in the sender")
         << relay("mx", "25", "Alarm <a@b>", 0, "", "", false, false)
         << QStringLiteral("The sender address");
@@ -329,15 +354,23 @@ void MailRelaySectionTest::testMailThatFailedIsTold_data() {
     QTest::addColumn<bool>("toolInstalled");
     QTest::addColumn<int>("boundMs");
     QTest::addColumn<QStringList>("told");
+    QTest::addColumn<MailRelaySettings>("typed");
     QTest::newRow("exit status and what it printed")
         << QByteArray("echo 'relay answered: 535 authentication failed'; exit 3\n") << true
         << 60'000
-        << QStringList{QStringLiteral("status 3"), QStringLiteral("535 authentication failed")};
+        << QStringList{QStringLiteral("status 3"), QStringLiteral("535 authentication failed")}
+        << kTyped;
     QTest::newRow("tool missing") << QByteArray() << false << 60'000
-                                  << QStringList{QStringLiteral("status 127")};
+                                  << QStringList{QStringLiteral("status 127")} << kTyped;
     QTest::newRow("tool hanging past the bound")
         << QByteArray("echo started; sleep 30\n") << true << 1'000
-        << QStringList{QStringLiteral("did not finish in time (1 s)"), QStringLiteral("started")};
+        << QStringList{QStringLiteral("did not finish in time (1 s)"), QStringLiteral("started")}
+        << kTyped;
+    QTest::newRow("relay without a port: the reason beside the tool's words")
+        << QByteArray("echo 'line 5: command port needs an argument'; exit 78\n") << true << 60'000
+        << QStringList{QStringLiteral("status 78"), QStringLiteral("needs an argument"),
+                       kIncompleteRelay}
+        << relay("mx.example.com", "", "a@b", 0, "", "", false, false);
 }
 
 void MailRelaySectionTest::testMailThatFailedIsTold() {
@@ -345,6 +378,7 @@ void MailRelaySectionTest::testMailThatFailedIsTold() {
     QFETCH(bool, toolInstalled);
     QFETCH(int, boundMs);
     QFETCH(QStringList, told);
+    QFETCH(MailRelaySettings, typed);
     TemporaryServer server;
     QVERIFY(server.isValid());
     RecordingTool tool(server);
@@ -355,6 +389,7 @@ void MailRelaySectionTest::testMailThatFailedIsTold() {
     ScriptedDialogs dialogs;
     MailRelaySection section(dialogs);
     section.setTestMailBound(std::chrono::milliseconds(boundMs));
+    enter(section, typed);
     dialogs.answers = {QStringLiteral("ops@example.com")};
 
     section.testSMTP();
@@ -363,6 +398,8 @@ void MailRelaySectionTest::testMailThatFailedIsTold() {
     for (const QString &part : told)
         QVERIFY2(dialogs.messages[0].contains(part), qPrintable(dialogs.messages[0]));
     QVERIFY(!dialogs.messages[0].contains(kMailSent));
+    // A complete relay is not blamed for a failure it did not cause.
+    QCOMPARE(dialogs.messages[0].contains(kIncompleteRelay), told.contains(kIncompleteRelay));
 }
 
 void MailRelaySectionTest::cancelledPromptSavesButSendsNothing_data() {

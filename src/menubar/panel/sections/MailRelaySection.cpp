@@ -104,6 +104,9 @@ void MailRelaySection::saveSMTP() {
     }
     m_dialogs.message(
         QStringLiteral("SMTP configuration is saved. Please restart PC to take effect."));
+    // Saved all the same: the operator may be filling the relay in step by step.
+    if (const std::optional<QString> warning = settingsFromControls().incompleteRelayWarning())
+        m_dialogs.message(*warning);
 }
 
 void MailRelaySection::setSTARTTLS() {
@@ -123,6 +126,10 @@ void MailRelaySection::testSMTP() {
         m_dialogs.message(written.error);
         return;
     }
+    // An incomplete relay is not told here, between the save and the prompt: the operator asked
+    // for a test, not a save. When the test then fails, the missing server or port is the
+    // reason, and the tool's own words for it are cryptic, so the failure says it plainly.
+    const std::optional<QString> incomplete = settingsFromControls().incompleteRelayWarning();
     const std::optional<QString> address =
         m_dialogs.input(QStringLiteral("Enter Email to send test mail."), QString(), false);
     if (!address || address->isEmpty())
@@ -132,12 +139,17 @@ void MailRelaySection::testSMTP() {
     // outcome still arrives when the prompt's focus change has closed the panel meanwhile.
     auto *run = new CommandRun(this);
     const std::chrono::milliseconds bound = m_testMailBound;
-    connect(run, &CommandRun::finished, this, [this, run, bound](const CommandResult &result) {
-        run->deleteLater();
-        if (result.succeeded())
-            m_dialogs.message(QString::fromUtf8(kTestMailSentNotice));
-        else
-            m_dialogs.message(testMailFailureMessage(result, bound));
-    });
+    connect(run, &CommandRun::finished, this,
+            [this, run, bound, incomplete](const CommandResult &result) {
+                run->deleteLater();
+                if (result.succeeded()) {
+                    m_dialogs.message(QString::fromUtf8(kTestMailSentNotice));
+                    return;
+                }
+                QString failure = testMailFailureMessage(result, bound);
+                if (incomplete)
+                    failure += QStringLiteral("\n\n") + *incomplete;
+                m_dialogs.message(failure);
+            });
     run->start(testMailCommand(*address), bound);
 }

@@ -31,6 +31,8 @@ public:
     // Writes the file from the controls and shows nothing.
     WriteResult saveSMTPinternal();
     // Action of buttonSaveSMTP: writes the file, then the restart notice or what went wrong.
+    // A relay saved without a server or a port is told after the notice: no alert mail goes
+    // out until both are set.
     void saveSMTP();
     // Action of the STARTTLS box: while STARTTLS is ticked, TLS is ticked and cannot be
     // switched off; unticking STARTTLS enables the TLS box again and leaves it as it is.
@@ -38,6 +40,7 @@ public:
     // Action of buttonTestSMTP: saves, asks for a recipient and has the alerting tool send it a
     // mail. The tool runs in the background, so the panel keeps responding; the outcome is
     // shown when it has ended (within testMailBound), also if the panel has closed meanwhile.
+    // A failure on a relay without a server or a port says that this is why.
     void testSMTP();
 
     // How long the alerting tool may take before it is stopped.
