@@ -15,6 +15,7 @@ constexpr double kOutlineMiterLimit = 5.0;
 constexpr int kContentSideMargin =
     int(BackgroundView::kLineThickness + BackgroundView::kCornerRadius);
 constexpr int kContentArrowMargin = kContentSideMargin + int(BackgroundView::kArrowHeight);
+constexpr QSize kContentMargins(2 * kContentSideMargin, kContentSideMargin + kContentArrowMargin);
 } // namespace
 
 BackgroundView::BackgroundView(QWidget *parent)
@@ -77,7 +78,7 @@ void BackgroundView::paintEvent(QPaintEvent *) {
     if (m_arrowEdge == ArrowEdge::Top)
         painter.setTransform(QTransform(1, 0, 0, -1, 0, bounds.height()));
 
-    painter.fillPath(body, QColor::fromRgbF(1.0f, 1.0f, 1.0f, kFillAlpha));
+    painter.fillPath(body, PanelColours::bodyFill(palette()));
 
     painter.save();
     // The bounds counter-clockwise plus the clockwise body: under the non-zero rule the
@@ -93,7 +94,7 @@ void BackgroundView::paintEvent(QPaintEvent *) {
     outside.setFillRule(Qt::WindingFill);
     painter.setClipPath(outside);
 
-    QPen outline(Qt::white, kOutlineWidth);
+    QPen outline(PanelColours::outline(palette()), kOutlineWidth);
     outline.setJoinStyle(Qt::MiterJoin);
     outline.setMiterLimit(kOutlineMiterLimit);
     painter.strokePath(body, outline);
@@ -105,9 +106,13 @@ void BackgroundView::resizeEvent(QResizeEvent *event) {
     placeContentArea();
 }
 
+QSize BackgroundView::neededSize() const {
+    return QSize(int(PanelGeometry::kPanelWidth), int(PanelGeometry::kPanelHeight))
+        .expandedTo(m_contentArea->sizeHint() + kContentMargins);
+}
+
 void BackgroundView::placeContentArea() {
-    const QSize full(int(PanelGeometry::kPanelWidth) - 2 * kContentSideMargin,
-                     int(PanelGeometry::kPanelHeight) - kContentSideMargin - kContentArrowMargin);
+    const QSize full = neededSize() - kContentMargins;
     // Anchored at the arrow's edge, so the controls keep their place relative to the tray
     // item while the window grows from it.
     const int top = m_arrowEdge == ArrowEdge::Top ? kContentArrowMargin

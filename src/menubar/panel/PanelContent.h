@@ -93,6 +93,7 @@ private:
     QWidget *buildGeneralPage();
     void connectActions();
     void showStatus();
+    void announceStatus();
     void fillGeneralSettings();
     void giveIntegerFormatter(QLineEdit *field);
     void showLockButtons(bool locked);

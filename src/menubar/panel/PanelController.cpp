@@ -55,7 +55,7 @@ struct ScreenPlacement {
     QRect referenceScreen; // in Qt's global coordinates
 };
 
-ScreenPlacement placementFor(const QRect &trayGeometry) {
+ScreenPlacement placementFor(const QRect &trayGeometry, const QSize &panelSize) {
     const QList<QScreen *> screens = QGuiApplication::screens();
     QList<QRect> geometries;
     for (const QScreen *screen : screens)
@@ -79,7 +79,7 @@ ScreenPlacement placementFor(const QRect &trayGeometry) {
     std::optional<BottomUpRect> item;
     if (!trayGeometry.isEmpty())
         item = PanelGeometry::globalRect(trayGeometry, result.referenceScreen);
-    result.placement = PanelGeometry::placePanel(item, result.area);
+    result.placement = PanelGeometry::placePanel(item, result.area, QSizeF(panelSize));
     return result;
 }
 } // namespace
@@ -109,7 +109,8 @@ void PanelController::setStatusik(StatusIndicatorView *view) {
 void PanelController::setHasActivePanel(bool active) {
     if (active == m_hasActivePanel)
         return;
-    if (active && m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < kFocusLossClickWindowMs) {
+    if (active && m_closedByFocusLoss.isValid() &&
+        m_closedByFocusLoss.elapsed() < kFocusLossClickWindowMs) {
         m_closedByFocusLoss.invalidate();
         // The panel stays closed; observers re-read it so the tray highlight goes off again.
         Q_EMIT hasActivePanelChanged();
@@ -174,7 +175,7 @@ void PanelController::openPanel() {
 
     panel->setWindowOpacity(0.0);
     if (m_positionsWindow) {
-        const ScreenPlacement where = placementFor(trayGeometry());
+        const ScreenPlacement where = placementFor(trayGeometry(), backgroundView()->neededSize());
         const PanelGeometry::Placement &placement = where.placement;
         backgroundView()->setArrowEdge(placement.arrowEdge);
         backgroundView()->setArrowX(placement.arrowX);
@@ -202,8 +203,9 @@ void PanelController::openPanel() {
     } else {
         // The compositor decides where the window goes; the arrow cannot point at anything.
         backgroundView()->setArrowEdge(ArrowEdge::Top);
-        backgroundView()->setArrowX(qint64(PanelGeometry::kPanelWidth / 2));
-        panel->resize(int(PanelGeometry::kPanelWidth), int(PanelGeometry::kPanelHeight));
+        const QSize size = backgroundView()->neededSize();
+        backgroundView()->setArrowX(qint64(size.width() / 2));
+        panel->resize(size);
         panel->show();
         panel->raise();
         panel->activateWindow();

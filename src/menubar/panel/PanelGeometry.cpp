@@ -11,15 +11,15 @@ namespace {
 // tip closer than this to either side would leave the body altogether.
 constexpr double kArrowTipMargin = 1.0 + 6.0;
 
-BottomUpRect centredTarget(const BottomUpRect &statusRect, ArrowEdge edge) {
+BottomUpRect centredTarget(const BottomUpRect &statusRect, ArrowEdge edge, const QSizeF &size) {
     BottomUpRect target;
-    target.width = kPanelWidth;
-    target.height = kPanelHeight;
+    target.width = size.width();
+    target.height = size.height();
     target.x =
-        roundHalfAwayInSinglePrecision((statusRect.x + 0.5 * statusRect.width) - kPanelWidth / 2);
+        roundHalfAwayInSinglePrecision((statusRect.x + 0.5 * statusRect.width) - size.width() / 2);
     // Below the item the panel's top edge meets the status rectangle's top edge (the item's
     // bottom); above it the panel's bottom edge meets the item's top.
-    target.y = edge == ArrowEdge::Top ? statusRect.maxY() - kPanelHeight : statusRect.y;
+    target.y = edge == ArrowEdge::Top ? statusRect.maxY() - size.height() : statusRect.y;
     return target;
 }
 
@@ -84,7 +84,8 @@ BottomUpRect fallbackStatusRect(const ScreenArea &screen) {
             screen.frame.height - 2 * thickness, kFallbackStatusWidth, thickness};
 }
 
-Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen) {
+Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen,
+                     const QSizeF &panelSize) {
     Placement placement;
     if (!item) {
         placement.statusRect = fallbackStatusRect(screen);
@@ -96,7 +97,7 @@ Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &
         placement.statusRect = *item;
         placement.statusRect.y += inLowerHalf ? item->height : -item->height;
     }
-    placement.target = centredTarget(placement.statusRect, placement.arrowEdge);
+    placement.target = centredTarget(placement.statusRect, placement.arrowEdge, panelSize);
     clampToRightEdge(placement.target, screen.frame);
     keepInside(placement.target, screen.available);
     placement.arrowX = arrowXFor(placement.statusRect, placement.target);

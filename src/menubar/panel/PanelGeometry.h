@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -57,7 +58,7 @@ struct ScreenArea {
 
 struct Placement {
     BottomUpRect statusRect; // where the panel grows from
-    BottomUpRect target;     // where it ends, 255 x 375
+    BottomUpRect target;     // where it ends, at the panel's size
     ArrowEdge arrowEdge = ArrowEdge::Top;
     qint64 arrowX = 0; // the arrow tip in the panel's own coordinates
 };
@@ -73,7 +74,9 @@ BottomUpRect fallbackStatusRect(const ScreenArea &screen);
 // - the panel is then kept inside the available area, also on the left, for trays that sit at
 //   a screen's left edge or leave little room;
 // - the arrow points at the tray item's centre as far as the panel's body allows.
-Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen);
+// `panelSize` is the documented 255 x 375 unless the content needs more room.
+Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen,
+                     const QSizeF &panelSize = QSizeF(kPanelWidth, kPanelHeight));
 
 // A rectangle as "{{585, 503}, {255, 375}}", for the placement trace.
 QString describe(const BottomUpRect &rect);

@@ -3,8 +3,10 @@
 // status probe when the monitor reports no error.
 #include "PanelContent.h"
 
+#include "BackgroundView.h"
 #include "MailRelaySection.h"
 #include "OnlyIntegerValueFormatter.h"
+#include "PanelColours.h"
 #include "PanelController.h"
 #include "PanelTexts.h"
 #include "SegmentedControl.h"
@@ -17,7 +19,6 @@
 #include "stack.h"
 
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,13 +37,10 @@ constexpr double kSizeStepperMaximum = 999999999.0;
 // Shown in the size controls while there is no limit, as a starting point for setting one.
 constexpr int kUnlimitedSizeShown = 1000;
 
-const QColor kErrorColour(255, 0, 0);
-const QColor kQuietColour(128, 128, 128);
-const QColor kCaptionColour(0, 0, 0);
-
-void setTextColour(QLabel *label, const QColor &colour) {
+// The colour is chosen for the scheme the panel's body is drawn in.
+void setTextColour(QLabel *label, PanelColours::StatusText kind, const QPalette &scheme) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, PanelColours::statusTextColour(kind, scheme));
     label->setPalette(palette);
 }
 
@@ -63,20 +61,29 @@ void PanelContent::refresh() {
 void PanelContent::showStatus() {
     // Only a missing text means "no error"; an empty one is still an error.
     const QString error = myTask::getErrDesc();
+    const QPalette scheme = m_panel.backgroundView()->palette();
     if (!error.isNull()) {
         textField->setText(error);
         idField->setText(QStringLiteral("ERROR:"));
-        setTextColour(textField, kErrorColour);
-        setTextColour(idField, kErrorColour);
+        setTextColour(textField, PanelColours::StatusText::Error, scheme);
+        setTextColour(idField, PanelColours::StatusText::Error, scheme);
+        announceStatus();
         return;
     }
     idField->setText(QStringLiteral("Status:"));
     textField->setText(QStringLiteral("Server running"));
-    setTextColour(textField, kQuietColour);
-    setTextColour(idField, kCaptionColour);
+    setTextColour(textField, PanelColours::StatusText::Quiet, scheme);
+    setTextColour(idField, PanelColours::StatusText::Caption, scheme);
+    announceStatus();
     // The answer comes later and redraws the tray item; the refresh does not wait for it.
     m_panel.st().setStatusik(m_panel.statusik());
     m_panel.st().getStatusInfo();
+}
+
+void PanelContent::announceStatus() {
+    // A screen reader reads the status as one line, caption first ("ERROR: ..."); setting the
+    // name tells it the line changed.
+    textField->setAccessibleName(idField->text() + u' ' + textField->text());
 }
 
 void PanelContent::fillGeneralSettings() {
