@@ -9,9 +9,6 @@ MenubarController::MenubarController()
     , m_statusItemView(std::make_unique<StatusItemView>(m_statusItem.get()))
 {
     m_statusItem->show();
-    // On an XEmbed tray the item's window is made by show(), and Qt gives it only tooltips set
-    // after that: the one the view set while the item was hidden never showed on hover.
-    m_statusItem->setToolTip(m_statusItem->toolTip());
 }
 
 MenubarController::~MenubarController()
