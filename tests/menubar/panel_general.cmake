@@ -1,4 +1,5 @@
-# The panel's status line, refresh on opening, general settings and settings lock.
+# The panel's status line, refresh on opening, general settings and settings lock, and how the
+# whole panel reads and looks.
 set(panel_general_support GeneralPanelFixture.cpp GeneralPanelFixture.h)
 nerolan_add_test(NAME tst_panel_refresh
                  SOURCES tst_panel_refresh.cpp ${panel_general_support} LIBS nerolan_menubar)
@@ -12,3 +13,7 @@ nerolan_add_test(NAME tst_only_integer_formatter
                  LIBS nerolan_menubar)
 nerolan_add_test(NAME tst_server_folder
                  SOURCES tst_server_folder.cpp ${panel_general_support} LIBS nerolan_menubar)
+nerolan_add_test(NAME tst_panel_screen_reader
+                 SOURCES tst_panel_screen_reader.cpp ${panel_general_support} LIBS nerolan_menubar)
+nerolan_add_test(NAME tst_panel_appearance
+                 SOURCES tst_panel_appearance.cpp ${panel_general_support} LIBS nerolan_menubar)

@@ -211,6 +211,8 @@ void PanelRefreshTest::statusLineAndProbe() {
         // The answer marks the server as answering.
         QTRY_VERIFY(stack::isStackOnline());
     }
+    // A screen reader reads the line as shown, caption first, also after a change.
+    QCOMPARE(c.textField->accessibleName(), c.idField->text() + u' ' + c.textField->text());
 }
 
 void PanelRefreshTest::openingWritesNothingAndSendsOnlyTheProbe() {

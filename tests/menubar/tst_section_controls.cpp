@@ -1,10 +1,12 @@
 // What the operator meets in the serial, mail relay and SMS sections whatever the files hold:
-// every control named by its reference name, captioned, reachable with Tab, on a tab page of
-// the panel's size.
+// every control named by its reference name, captioned and read by its caption, reachable with
+// Tab, on a tab page of the panel's size.
 #include "MailRelaySection.h"
 #include "SectionTestSupport.h"
 #include "SerialPortSection.h"
 #include "SmsModemSection.h"
+
+#include "ScreenReaderName.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,8 +95,9 @@ void SectionControlsTest::everyControlNamedCaptionedAndReachable() {
     for (const QString &name : names) {
         auto *control = section->findChild<QWidget *>(name);
         QVERIFY2(control, qPrintable(name));
-        QCOMPARE(control->accessibleName(), name);
         QVERIFY2(!captionOf(control).isEmpty(), qPrintable(name + " has no caption"));
+        // A screen reader reads the caption the operator sees, not the reference name.
+        QCOMPARE(screenReaderName(control), captionOf(control));
     }
 
     page.show();

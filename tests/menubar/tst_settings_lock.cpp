@@ -120,7 +120,9 @@ void SettingsLockTest::lockGovernsExactlyTheGeneralSettings() {
     // Every other named control anywhere on the panel stays usable.
     const QList<QWidget *> all = c.findChildren<QWidget *>();
     for (const QWidget *control : all) {
-        if (control->accessibleName().isEmpty())
+        // Named by its reference name; Qt's own parts carry names starting "qt_".
+        if (control->objectName().isEmpty() ||
+            control->objectName().startsWith(QLatin1String("qt_")))
             continue;
         bool inGoverned = false;
         for (const QWidget *g : c.governedControls())

@@ -15,6 +15,7 @@ constexpr double kOutlineMiterLimit = 5.0;
 constexpr int kContentSideMargin =
     int(BackgroundView::kLineThickness + BackgroundView::kCornerRadius);
 constexpr int kContentArrowMargin = kContentSideMargin + int(BackgroundView::kArrowHeight);
+constexpr QSize kContentMargins(2 * kContentSideMargin, kContentSideMargin + kContentArrowMargin);
 } // namespace
 
 BackgroundView::BackgroundView(QWidget *parent)
@@ -85,7 +86,7 @@ void BackgroundView::paintEvent(QPaintEvent *) {
     else if (m_arrowEdge == ArrowEdge::Right)
         painter.setTransform(QTransform(0, 1, 1, 0, 0, 0));
 
-    painter.fillPath(body, QColor::fromRgbF(1.0f, 1.0f, 1.0f, kFillAlpha));
+    painter.fillPath(body, PanelColours::bodyFill(palette()));
 
     painter.save();
     // The bounds counter-clockwise plus the clockwise body: under the non-zero rule the
@@ -101,7 +102,7 @@ void BackgroundView::paintEvent(QPaintEvent *) {
     outside.setFillRule(Qt::WindingFill);
     painter.setClipPath(outside);
 
-    QPen outline(Qt::white, kOutlineWidth);
+    QPen outline(PanelColours::outline(palette()), kOutlineWidth);
     outline.setJoinStyle(Qt::MiterJoin);
     outline.setMiterLimit(kOutlineMiterLimit);
     painter.strokePath(body, outline);
@@ -113,9 +114,13 @@ void BackgroundView::resizeEvent(QResizeEvent *event) {
     placeContentArea();
 }
 
+QSize BackgroundView::neededSize() const {
+    return QSize(int(PanelGeometry::kPanelWidth), int(PanelGeometry::kPanelHeight))
+        .expandedTo(m_contentArea->sizeHint() + kContentMargins);
+}
+
 void BackgroundView::placeContentArea() {
-    const QSize full(int(PanelGeometry::kPanelWidth) - 2 * kContentSideMargin,
-                     int(PanelGeometry::kPanelHeight) - kContentSideMargin - kContentArrowMargin);
+    const QSize full = neededSize() - kContentMargins;
     // Anchored at the arrow's edge, so the controls keep their place relative to the tray
     // item while the window grows from it.
     QPoint topLeft(kContentSideMargin, kContentArrowMargin);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelColours.h"
 #include "PanelGeometry.h"
 
 #include <QPainterPath>
@@ -7,8 +8,8 @@
 
 // The panel's content: the window itself is transparent and this view draws its whole shape,
 // a white, slightly translucent body with rounded corners, an arrow pointing at the tray item
-// and a thin opaque white outline around both. The controls lie on top of it, in
-// contentArea().
+// and a thin opaque white outline around both (in a dark colour scheme the body takes the
+// scheme's window colour; see PanelColours). The controls lie on top of it, in contentArea().
 class BackgroundView : public QWidget {
     Q_OBJECT
     Q_PROPERTY(qint64 arrowX READ arrowX WRITE setArrowX)
@@ -18,7 +19,7 @@ public:
     static constexpr qint64 kArrowHalfBase = 6;
     static constexpr double kCornerRadius = 6.0;
     static constexpr double kOutlineWidth = 2.0;
-    static constexpr float kFillAlpha = 0.9f;
+    static constexpr float kFillAlpha = PanelColours::kFillAlpha;
 
     explicit BackgroundView(QWidget *parent = nullptr);
 
@@ -36,6 +37,10 @@ public:
     // Where the panel's controls go: inside the body, clear of the arrow and the corners.
     // It keeps the full panel's size while the window grows, which only uncovers it.
     QWidget *contentArea() const { return m_contentArea; }
+
+    // The panel's full size: the documented 255 x 375, or larger where the content's size hint
+    // needs more room (a large font), so that nothing is cut off or scrolls.
+    QSize neededSize() const;
 
     // The body's outline for a view of `bounds`, in bottom-up view coordinates (origin at the
     // bottom-left corner, y up) with the arrow on the top edge. It runs clockwise from the

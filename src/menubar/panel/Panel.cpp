@@ -12,6 +12,8 @@ Panel::Panel(bool positionedByUs)
                            : Qt::Window | Qt::FramelessWindowHint)
     , m_backgroundView(new BackgroundView(this)) {
     setObjectName(QStringLiteral("Panel"));
+    // What a screen reader announces when the panel takes the focus.
+    setAccessibleName(QStringLiteral("Nerolan server"));
     // Only the pixels the background view paints are visible.
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);

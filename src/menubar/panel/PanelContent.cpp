@@ -1,8 +1,10 @@
 #include "PanelContent.h"
 
 #include "Dialogs.h"
+#include "FittingScrollArea.h"
 #include "MailRelaySection.h"
 #include "PanelController.h"
+#include "SectionLayout.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
 #include "ServerFolderChooser.h"
@@ -16,18 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Object name and accessible name are the control's reference name: assistive tools, the
-// end-to-end scripts and the tests find it by that name.
 template <class Control> Control *named(Control *control, const char *name) {
-    control->setObjectName(QLatin1String(name));
-    control->setAccessibleName(QLatin1String(name));
-    return control;
+    return withReferenceName(control, QLatin1String(name));
 }
 
 SegmentedControl *loggingSwitch(const char *name) {
@@ -43,11 +40,8 @@ QLineEdit *integerField(const char *name) {
 
 // A page that scrolls vertically when its content is taller than the tab, never sideways.
 QScrollArea *scrolling(QWidget *page) {
-    auto *area = new QScrollArea;
+    auto *area = new FittingScrollArea;
     area->setWidget(page);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);
     return area;
@@ -77,6 +71,7 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     layout->setContentsMargins(0, 0, 0, 0);
 
     tabs = named(new QTabWidget(this), "panelTabs");
+    tabs->setAccessibleName(QStringLiteral("Server settings"));
     tabs->setDocumentMode(true);
     tabs->setUsesScrollButtons(false);
     tabs->addTab(scrolling(buildGeneralPage()), QStringLiteral("General"));
@@ -124,19 +119,19 @@ QWidget *PanelContent::buildGeneralPage() {
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
 
     dlgUser = loggingSwitch("dlgUser");
-    form->addRow(QStringLiteral("User log"), dlgUser);
+    addCaptionedRow(form, QStringLiteral("User log"), dlgUser);
     dlgAlarm = loggingSwitch("dlgAlarm");
-    form->addRow(QStringLiteral("Alarm log"), dlgAlarm);
+    addCaptionedRow(form, QStringLiteral("Alarm log"), dlgAlarm);
     dlgDatalog = loggingSwitch("dlgDatalog");
-    form->addRow(QStringLiteral("Data log"), dlgDatalog);
+    addCaptionedRow(form, QStringLiteral("Data log"), dlgDatalog);
 
     httpport = integerField("httpport");
-    form->addRow(QStringLiteral("HTTP port"), httpport);
+    addCaptionedRow(form, QStringLiteral("HTTP port"), httpport);
     httpsport = integerField("httpsport");
-    form->addRow(QStringLiteral("HTTPS port"), httpsport);
+    addCaptionedRow(form, QStringLiteral("HTTPS port"), httpsport);
 
     langCombo = named(new QComboBox, "langCombo");
-    form->addRow(QStringLiteral("Language"), langCombo);
+    addCaptionedRow(form, QStringLiteral("Language"), langCombo);
 
     // The check box is the caption of the size limit.
     buttonCheckSize = named(new QCheckBox(QStringLiteral("Log limit")), "buttonCheckSize");
@@ -147,6 +142,8 @@ QWidget *PanelContent::buildGeneralPage() {
     size->addWidget(sizeField, 1);
     size->addWidget(sizeStepper);
     form->addRow(buttonCheckSize, size);
+    sizeField->setAccessibleName(buttonCheckSize->text());
+    sizeStepper->setCaption(buttonCheckSize->text());
     column->addLayout(form);
 
     buttonPath = named(new QPushButton(QStringLiteral("Project folder…")), "buttonPath");

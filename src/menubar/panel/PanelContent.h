@@ -101,6 +101,7 @@ private:
     QWidget *buildGeneralPage();
     void connectActions();
     void showStatus();
+    void announceStatus();
     void fillGeneralSettings();
     void showStatusLine(const QString &caption, const QString &text, bool isError);
     // Everything that writes the server's files, on or off (the lock still governs its part).

@@ -184,8 +184,9 @@ void PanelController::openPanel() {
 
     panel->setWindowOpacity(0.0);
     if (m_positionsWindow) {
-        // The panel's size with its arrow on the top or bottom edge; a side arrow reshapes it.
-        const QSizeF panelSize(PanelGeometry::kPanelWidth, PanelGeometry::kPanelHeight);
+        // The panel's size with its arrow on the top or bottom edge (larger when a big font needs
+        // more room); a side arrow reshapes it.
+        const QSizeF panelSize(backgroundView()->neededSize());
         const ScreenPlacement where =
             placementFor(trayGeometry(), CurrentClick::pointerPosition(), panelSize);
         const PanelGeometry::Placement &placement = where.placement;
@@ -215,8 +216,9 @@ void PanelController::openPanel() {
     } else {
         // The compositor decides where the window goes; the arrow cannot point at anything.
         backgroundView()->setArrowEdge(ArrowEdge::Top);
-        backgroundView()->setArrowX(qint64(PanelGeometry::kPanelWidth / 2));
-        panel->resize(int(PanelGeometry::kPanelWidth), int(PanelGeometry::kPanelHeight));
+        const QSize size = backgroundView()->neededSize();
+        backgroundView()->setArrowX(qint64(size.width() / 2));
+        panel->resize(size);
         panel->show();
         panel->raise();
         panel->activateWindow();

@@ -3,8 +3,10 @@
 // status probe when the monitor reports no error.
 #include "PanelContent.h"
 
+#include "BackgroundView.h"
 #include "MailRelaySection.h"
 #include "OnlyIntegerValueFormatter.h"
+#include "PanelColours.h"
 #include "PanelController.h"
 #include "PanelTexts.h"
 #include "SegmentedControl.h"
@@ -19,7 +21,6 @@
 #include "stack.h"
 
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +39,10 @@ constexpr double kSizeStepperMaximum = 999999999.0;
 // Shown in the size controls while there is no limit, as a starting point for setting one.
 constexpr int kUnlimitedSizeShown = 1000;
 
-const QColor kErrorColour(255, 0, 0);
-const QColor kQuietColour(128, 128, 128);
-const QColor kCaptionColour(0, 0, 0);
-
-void setTextColour(QLabel *label, const QColor &colour) {
+// The colour is chosen for the scheme the panel's body is drawn in.
+void setTextColour(QLabel *label, PanelColours::StatusText kind, const QPalette &scheme) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, PanelColours::statusTextColour(kind, scheme));
     label->setPalette(palette);
 }
 
@@ -94,8 +92,15 @@ void PanelContent::showStatusLine(const QString &caption, const QString &text, b
     idField->setText(caption);
     textField->setText(text);
     const bool errorCaption = isError && caption != QLatin1String("Status:");
-    setTextColour(textField, isError ? kErrorColour : kQuietColour);
-    setTextColour(idField, errorCaption ? kErrorColour : kCaptionColour);
+    const QPalette scheme = m_panel.backgroundView()->palette();
+    setTextColour(textField,
+                  isError ? PanelColours::StatusText::Error : PanelColours::StatusText::Quiet,
+                  scheme);
+    setTextColour(idField,
+                  errorCaption ? PanelColours::StatusText::Error
+                               : PanelColours::StatusText::Caption,
+                  scheme);
+    announceStatus();
 }
 
 void PanelContent::offerSettings(bool available) {
@@ -106,6 +111,12 @@ void PanelContent::offerSettings(bool available) {
           static_cast<QWidget *>(serialSection), static_cast<QWidget *>(mailSection),
           static_cast<QWidget *>(smsSection)})
         control->setEnabled(available);
+}
+
+void PanelContent::announceStatus() {
+    // A screen reader reads the status as one line, caption first ("ERROR: ..."); setting the
+    // name tells it the line changed.
+    textField->setAccessibleName(idField->text() + u' ' + textField->text());
 }
 
 void PanelContent::fillGeneralSettings() {

@@ -14,16 +14,14 @@ namespace {
 const QString kTitle = QStringLiteral("Nerolan");
 }
 
-void QtDialogs::message(const QString &text)
-{
+void QtDialogs::message(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }
 
 std::optional<QString> QtDialogs::input(const QString &prompt, const QString &defaultValue,
-                                        bool masked)
-{
+                                        bool masked) {
     QDialog dialog;
     dialog.setWindowTitle(kTitle);
     auto *layout = new QVBoxLayout(&dialog);
@@ -33,7 +31,9 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &de
     field->setFixedSize(200, 24);
     if (masked)
         field->setEchoMode(QLineEdit::Password);
-    field->setAccessibleName(QStringLiteral("input"));
+    field->setObjectName(QStringLiteral("input"));
+    // A screen reader reads the question with the field.
+    field->setAccessibleName(prompt);
     layout->addWidget(field);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -49,8 +49,7 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &de
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
-std::optional<QString> QtDialogs::chooseDirectory()
-{
+std::optional<QString> QtDialogs::chooseDirectory() {
     const QString chosen = QFileDialog::getExistingDirectory(
         nullptr, kTitle, QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty())
@@ -58,7 +57,6 @@ std::optional<QString> QtDialogs::chooseDirectory()
     return chosen;
 }
 
-void QtDialogs::beep()
-{
+void QtDialogs::beep() {
     QApplication::beep();
 }

@@ -1,19 +1,30 @@
 #include "SupervisionNotifier.h"
 
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 SupervisionNotifier::SupervisionNotifier(QObject *parent)
-    : QObject(parent)
-{
-}
+    : SupervisionNotifier(QDBusConnection::sessionBus(), parent) {}
 
-void SupervisionNotifier::resultChanged(bool healthy, const QString &errorText)
-{
-    const QString text = healthy ? recoveredText()
-                                 : (errorText.isEmpty() ? QStringLiteral("Error") : errorText);
-    if (m_icon)
-        m_icon->showMessage(title(), text,
-                            healthy ? QSystemTrayIcon::Information : QSystemTrayIcon::Critical,
-                            healthy ? 5000 : 15000);
+SupervisionNotifier::SupervisionNotifier(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent)
+    , m_desktop(bus) {}
+
+void SupervisionNotifier::resultChanged(bool healthy, const QString &errorText) {
+    const QString text =
+        healthy ? recoveredText() : (errorText.isEmpty() ? QStringLiteral("Error") : errorText);
+    const int shownMs = healthy ? 5000 : 15000;
+    // The tray item may be gone by the time the service's refusal arrives.
+    const QPointer<QSystemTrayIcon> icon = m_icon;
+    m_desktop.notify(
+        title(), text,
+        healthy ? DesktopNotifications::Urgency::Normal : DesktopNotifications::Urgency::Critical,
+        shownMs, [this, icon, healthy, text, shownMs] {
+            if (icon)
+                icon->showMessage(
+                    title(), text,
+                    healthy ? QSystemTrayIcon::Information : QSystemTrayIcon::Critical, shownMs);
+            Q_EMIT shownAsTrayMessage(text);
+        });
     Q_EMIT notified(title(), text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesktopNotifications.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,11 +9,15 @@ class QSystemTrayIcon;
 
 // Tells the operator through a desktop notification when the server turns unhealthy (with the
 // error text) and, once, when it is healthy again. It is fed only with changes of the result,
-// so a state that stays the same is never announced twice.
+// so a state that stays the same is never announced twice. The desktop's notification service
+// shows it where one runs (a red one as critical, and each replacing the one before); without
+// one the tray item's own message does.
 class SupervisionNotifier : public QObject {
     Q_OBJECT
 public:
     explicit SupervisionNotifier(QObject *parent = nullptr);
+    // Notifies through the notification service on `bus` rather than the session bus.
+    explicit SupervisionNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
 
     void setTrayIcon(QSystemTrayIcon *icon) { m_icon = icon; }
 
@@ -24,7 +30,10 @@ public:
 Q_SIGNALS:
     // Every notification shown, for the record and for tests.
     void notified(const QString &title, const QString &text);
+    // No notification service took it, so the tray item's own message showed it.
+    void shownAsTrayMessage(const QString &text);
 
 private:
     QSystemTrayIcon *m_icon = nullptr;
+    DesktopNotifications m_desktop;
 };

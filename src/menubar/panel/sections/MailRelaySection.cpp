@@ -22,7 +22,7 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent)
     const SectionLayout layout = makeSectionLayout(this);
     auto addField = [&](const QString &caption, const QString &name) {
         auto *field = withReferenceName(new QLineEdit(this), name);
-        layout.form->addRow(caption, field);
+        addCaptionedRow(layout.form, caption, field);
         return field;
     };
     SMTPServer = addField(tr("Server"), QStringLiteral("SMTPServer"));
@@ -31,7 +31,7 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent)
 
     SMTPCombo = withReferenceName(new QComboBox(this), QStringLiteral("SMTPCombo"));
     refillItems(SMTPCombo, MailRelaySettings::kAuthMethodItems);
-    layout.form->addRow(tr("Auth"), SMTPCombo);
+    addCaptionedRow(layout.form, tr("Auth"), SMTPCombo);
 
     SMTPUser = addField(tr("User"), QStringLiteral("SMTPUser"));
     SMTPPasswd = addField(tr("Password"), QStringLiteral("SMTPPasswd"));
@@ -44,6 +44,8 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent)
     security->addWidget(SMTPAuth2);
     security->addStretch(1);
     layout.form->addRow(tr("Security"), security);
+    for (QCheckBox *box : {SMTPAuth, SMTPAuth2})
+        box->setAccessibleDescription(tr("Security"));
 
     buttonTestSMTP =
         withReferenceName(new QPushButton(tr("Test mail"), this), QStringLiteral("buttonTestSMTP"));

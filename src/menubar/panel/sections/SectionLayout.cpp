@@ -1,8 +1,10 @@
 #include "SectionLayout.h"
 
+#include "FittingScrollArea.h"
+#include "SegmentedControl.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -11,13 +13,7 @@ SectionLayout makeSectionLayout(QWidget *section) {
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
 
-    auto *scroll = new QScrollArea(section);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The scroll area itself takes no focus: Tab goes straight to the controls, and the area
-    // scrolls the focused one into view.
-    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *scroll = new FittingScrollArea(section);
 
     auto *fields = new QWidget(scroll);
     auto *form = new QFormLayout(fields);
@@ -34,6 +30,14 @@ SectionLayout makeSectionLayout(QWidget *section) {
     buttons->setSpacing(6);
     outer->addLayout(buttons);
     return {form, buttons};
+}
+
+void addCaptionedRow(QFormLayout *form, const QString &caption, QWidget *field) {
+    form->addRow(caption, field);
+    if (auto *segmented = qobject_cast<SegmentedControl *>(field))
+        segmented->setCaption(caption);
+    else
+        field->setAccessibleName(caption);
 }
 
 void selectItemTitled(QComboBox *popUp, const QString &title) {

@@ -21,13 +21,16 @@ struct SectionLayout {
 
 SectionLayout makeSectionLayout(QWidget *section);
 
-// Gives a control its reference name as object name and accessible name: assistive tools,
-// the end-to-end scripts and the tests all find it by that name.
+// Gives a control its reference name as object name: the end-to-end scripts and the tests find
+// it by that name. Screen readers read what the operator sees instead (addCaptionedRow).
 template <class Control> Control *withReferenceName(Control *control, const QString &name) {
     control->setObjectName(name);
-    control->setAccessibleName(name);
     return control;
 }
+
+// Adds a form row of `field` captioned `caption`, and makes the caption the field's name for
+// screen readers. Buttons and check boxes need nothing of the kind: they are read by their text.
+void addCaptionedRow(QFormLayout *form, const QString &caption, QWidget *field);
 
 // Empties a pop-up and adds the items in order, so that it holds each exactly once however often
 // the panel opens; the first item ends up selected.

@@ -24,7 +24,7 @@ SerialPortSection::SerialPortSection(Dialogs &dialogs, QWidget *parent)
         // The caption is the server's device without "/dev/", which is the same for all six.
         const QString device = SerialPortMap::serverPortName(slot).section(u'/', -1);
         field->setToolTip(SerialPortMap::serverPortName(slot));
-        layout.form->addRow(device, field);
+        addCaptionedRow(layout.form, device, field);
     }
 
     saveSerialsButton =

@@ -19,17 +19,17 @@ SmsModemSection::SmsModemSection(Dialogs &dialogs, QWidget *parent)
     const SectionLayout layout = makeSectionLayout(this);
     auto addField = [&](const QString &caption, const QString &name) {
         auto *field = withReferenceName(new QLineEdit(this), name);
-        layout.form->addRow(caption, field);
+        addCaptionedRow(layout.form, caption, field);
         return field;
     };
     auto addPopUp = [&](const QString &caption, const QString &name) {
         auto *popUp = withReferenceName(new QComboBox(this), name);
-        layout.form->addRow(caption, popUp);
+        addCaptionedRow(layout.form, caption, popUp);
         return popUp;
     };
     auto addSwitch = [&](const QString &caption, const QString &name, const QStringList &labels) {
         auto *control = withReferenceName(new SegmentedControl(labels, this), name);
-        layout.form->addRow(caption, control);
+        addCaptionedRow(layout.form, caption, control);
         return control;
     };
 

@@ -4,8 +4,7 @@
 #include <QToolButton>
 
 SegmentedControl::SegmentedControl(const QStringList &labels, QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -30,24 +29,26 @@ SegmentedControl::SegmentedControl(const QStringList &labels, QWidget *parent)
     setFocusProxy(m_group.button(0));
 }
 
-int SegmentedControl::selectedSegment() const
-{
+int SegmentedControl::selectedSegment() const {
     return m_group.checkedId();
 }
 
-void SegmentedControl::setSelectedSegment(int index)
-{
+void SegmentedControl::setSelectedSegment(int index) {
     if (QAbstractButton *segment = m_group.button(index))
         segment->setChecked(true);
 }
 
-int SegmentedControl::segmentCount() const
-{
+int SegmentedControl::segmentCount() const {
     return static_cast<int>(m_group.buttons().size());
 }
 
-QString SegmentedControl::labelForSegment(int index) const
-{
+void SegmentedControl::setCaption(const QString &caption) {
+    setAccessibleName(caption);
+    for (QAbstractButton *segment : m_group.buttons())
+        segment->setAccessibleName(caption + QStringLiteral(": ") + segment->text());
+}
+
+QString SegmentedControl::labelForSegment(int index) const {
     QAbstractButton *segment = m_group.button(index);
     return segment ? segment->text() : QString();
 }

@@ -17,6 +17,10 @@ public:
     int segmentCount() const;
     QString labelForSegment(int index) const;
 
+    // The caption beside the switch ("User log"): its name for screen readers, which also
+    // read it with each segment ("User log: on") rather than a bare "on".
+    void setCaption(const QString &caption);
+
 Q_SIGNALS:
     // The operator selected this segment (clicked or chose it with the keyboard).
     void segmentClicked(int index);

@@ -12,7 +12,6 @@ QToolButton *makeArrow(Qt::ArrowType arrow, const QString &name, QWidget *parent
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setAccessibleName(name);
     button->setObjectName(name);
     // Two stacked arrows together as high as the text field beside them.
     button->setFixedSize(16, 12);
@@ -36,6 +35,12 @@ StepperControl::StepperControl(QWidget *parent)
     m_down->installEventFilter(this);
     setFocusProxy(m_up);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void StepperControl::setCaption(const QString &caption) {
+    setAccessibleName(caption);
+    m_up->setAccessibleName(QStringLiteral("Increase ") + caption);
+    m_down->setAccessibleName(QStringLiteral("Decrease ") + caption);
 }
 
 bool StepperControl::eventFilter(QObject *watched, QEvent *event) {

@@ -24,6 +24,10 @@ public:
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
+    // What the stepper steps ("Log limit"): its name for screen readers and part of its
+    // arrows' names ("Increase Log limit").
+    void setCaption(const QString &caption);
+
 Q_SIGNALS:
     // The operator stepped the value (arrow clicked, or Up/Down pressed on an arrow).
     void stepped();

@@ -1,0 +1,96 @@
+// What a screen reader reads on the panel: what the operator sees beside or on each control,
+// never the reference name the scripts and tests find it by.
+#include "GeneralPanelFixture.h"
+#include "Panel.h"
+#include "PanelContent.h"
+#include "ScreenReaderName.h"
+#include "SegmentedControl.h"
+
+#include <QAbstractButton>
+#include <QtTest>
+
+using namespace GeneralPanel;
+
+class PanelScreenReaderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyControlIsReadByWhatTheOperatorSees();
+    void controlsAreReadByTheirCaption_data();
+    void controlsAreReadByTheirCaption();
+};
+
+namespace {
+// What takes the keyboard focus, and every named widget but the bare containers that only
+// hold the controls.
+bool isControl(QWidget *widget) {
+    const bool container =
+        widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<PanelContent *>(widget);
+    const bool named =
+        !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
+    return (named && !container) || (widget->focusPolicy() & Qt::TabFocus);
+}
+} // namespace
+
+void PanelScreenReaderTest::everyControlIsReadByWhatTheOperatorSees() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    f.open();
+    const QList<QWidget *> widgets = f.panel.window()->findChildren<QWidget *>();
+    QSet<QString> referenceNames;
+    for (const QWidget *widget : widgets)
+        referenceNames.insert(widget->objectName());
+
+    QStringList walked;
+    for (QWidget *widget : widgets) {
+        if (!isControl(widget))
+            continue;
+        walked.append(widget->objectName());
+        const QString name = screenReaderName(widget);
+        const QString which = widget->objectName() + u' ' + widget->metaObject()->className();
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(which + " has no name"));
+        QVERIFY2(!referenceNames.contains(name), qPrintable(which + " is read as " + name));
+    }
+    // The walk took in all four tabs.
+    for (const char *name : {"httpport", "serialTextS5", "SMTPPasswd", "SMSPortXON"})
+        QVERIFY2(walked.contains(QLatin1String(name)), name);
+
+    // A segment is read with its switch's caption, not as a bare "off".
+    const auto segments = f.content->dlgUser->findChildren<QAbstractButton *>();
+    QCOMPARE(screenReaderName(segments.value(0)), QStringLiteral("User log: off"));
+}
+
+void PanelScreenReaderTest::controlsAreReadByTheirCaption_data() {
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("field") << "httpport"
+                           << "HTTP port";
+    QTest::newRow("switch") << "dlgUser"
+                            << "User log";
+    QTest::newRow("pop-up") << "langCombo"
+                            << "Language";
+    QTest::newRow("button") << "buttonLaunch"
+                            << "Open Nerolan";
+    QTest::newRow("caption is a check box") << "sizeField"
+                                            << "Log limit";
+    QTest::newRow("stepper arrow") << "increase"
+                                   << "Increase Log limit";
+    QTest::newRow("mail password") << "SMTPPasswd"
+                                   << "Password";
+    QTest::newRow("serial slot") << "serialTextS1"
+                                 << "ttyS0";
+    QTest::newRow("modem switch") << "SMSPortParity"
+                                  << "Parity";
+}
+
+void PanelScreenReaderTest::controlsAreReadByTheirCaption() {
+    QFETCH(QString, objectName);
+    QFETCH(QString, spoken);
+    Fixture f;
+    QVERIFY(f.isValid());
+    auto *control = f.panel.window()->findChild<QWidget *>(objectName);
+    QVERIFY(control);
+    QCOMPARE(screenReaderName(control), spoken);
+}
+
+QTEST_MAIN(PanelScreenReaderTest)
+#include "tst_panel_screen_reader.moc"
