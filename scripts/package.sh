@@ -6,6 +6,6 @@ build=${BUILD_DIR:-$top/build-deb}
 bash "$top/scripts/setup-debian.sh"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target nerolan-menubar
+cmake --build "$build" -j"$(nproc)" --target nerolan-menubar nerolanctl
 (cd "$build" && cpack -G DEB)
 ls "$build"/*.deb

@@ -50,6 +50,11 @@ public:
     // Back to the state at program start (tests only).
     static void resetForTests();
 
+Q_SIGNALS:
+    // The server answered one of this client's requests: a caller that must say whether the
+    // server took a switch (the command line) listens for it.
+    void replied();
+
 private:
     enum Tag : long { StatusProbe = 1, LoggingSwitch = 10 };
 

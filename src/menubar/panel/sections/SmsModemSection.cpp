@@ -6,6 +6,7 @@
 #include "ServerSuite.h"
 #include "SmsModemSettings.h"
 #include "SmsRequestSender.h"
+#include "TestSmsOutcome.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -139,15 +140,13 @@ void SmsModemSection::testSMS() {
     // A sender per test: a second test is not lost while the first connection is still open.
     // It belongs to the section, which outlives the panel's closing.
     auto *sender = new SmsRequestSender(this);
-    connect(
-        sender, &SmsRequestSender::finished, this,
-        [this, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
-            sender->deleteLater();
-            if (outcome == SmsRequestSender::Outcome::Delivered)
-                m_dialogs.message(QStringLiteral("SMS has been sent."));
-            else
-                m_dialogs.message(
-                    QStringLiteral("The test SMS request could not be delivered: %1").arg(reason));
-        });
+    connect(sender, &SmsRequestSender::finished, this,
+            [this, sender](SmsRequestSender::Outcome outcome, const QString &reason) {
+                sender->deleteLater();
+                if (outcome == SmsRequestSender::Outcome::Delivered)
+                    m_dialogs.message(QString::fromUtf8(kTestSmsSentNotice));
+                else
+                    m_dialogs.message(testSmsFailureMessage(reason));
+            });
     sender->send(*number);
 }
