@@ -264,9 +264,10 @@ CtlReply folderCommand(const CtlOptions &options) {
                             QStringLiteral("the folder is empty"));
     // The server reads the stored path from its own working folder, not ours.
     const QString chosen = QDir::cleanPath(QFileInfo(options.arguments[1]).absoluteFilePath());
-    // Checked before the folder is created, so that a refused path leaves nothing behind.
+    // Checked before the folder is created, so that a refused path leaves nothing behind. The
+    // server's file ends a value at a space, so a path with one would be read back cut.
     if (WriteResult storable =
-            refuseCharacters(QStringLiteral("The folder %1").arg(which), chosen, u"\n");
+            refuseCharacters(QStringLiteral("The folder %1").arg(which), chosen, u" \n");
         !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
     if (std::optional<CtlReply> refusal = refuseGeneralChange())

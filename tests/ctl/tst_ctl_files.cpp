@@ -296,6 +296,13 @@ void CtlFilesTest::foldersAreCreatedAndStored() {
     QCOMPARE(refused.exitCode, 1);
     QCOMPARE(blocked.read(kMain), QByteArray("lang en\n"));
     QVERIFY2(refused.err.contains("could not be created"), refused.err.constData());
+
+    // The file ends a value at a space: such a folder would be read back cut.
+    const CtlRun spaced =
+        blocked.run({QStringLiteral("folder"), which, blocked.dir.path() + "/my data"});
+    QCOMPARE(spaced.exitCode, 1);
+    QCOMPARE(blocked.read(kMain), QByteArray("lang en\n"));
+    QVERIFY(!QFileInfo::exists(blocked.dir.path() + "/my data"));
 }
 
 void CtlFilesTest::showsNoSecret() {
@@ -362,7 +369,7 @@ void CtlFilesTest::jsonIsOneStrictObject() {
     QCOMPARE(actual, keys);
     QCOMPARE(object.value(u"ok").toBool(), exitCode == 0);
     QCOMPARE(object.value(u"reason").toString(), reason);
-    if (arguments.first() == QLatin1String("get")) {
+    if (arguments == QStringList{QStringLiteral("get")}) {
         const QJsonObject settings = object.value(u"settings").toObject();
         QCOMPARE(settings.size(), 12);
         QCOMPARE(settings.value(u"http_port"), QJsonValue(80));
@@ -417,8 +424,8 @@ void CtlFilesTest::helpMakesAManPage() {
     QVERIFY(help2man.waitForFinished(30000));
     QCOMPARE(help2man.exitCode(), 0);
     const QByteArray page = help2man.readAllStandardOutput();
-    for (const char *section :
-         {".SH SYNOPSIS", ".SS \"Commands:\"", ".SS \"Options:\"", ".SS \"Exit status:\""})
+    for (const char *section : {".SH SYNOPSIS", ".SS \"Commands:\"", ".SH OPTIONS",
+                                ".SS \"Exit status:\"", ".SH EXAMPLES"})
         QVERIFY2(page.contains(section), page.constData());
 }
 
