@@ -13,6 +13,8 @@ packages=(
   procps util-linux mount
   # a virtual display with a tray host, to run and look at the app headless
   xvfb trayer xcompmgr xdotool imagemagick x11-utils
+  # nerolanctl's tests read its dynamic section and make a man page from its --help
+  binutils help2man
   # the fuzzing harnesses (libFuzzer comes with clang's runtime libraries)
   clang libclang-rt-14-dev
   "$@"

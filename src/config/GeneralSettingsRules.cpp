@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <system_error>
 
-Q_LOGGING_CATEGORY(lcFolders, "nerolan.settings.folders")
+// The folder actions have always logged under the panel's settings category, and log filters
+// pick the line out by it.
+Q_LOGGING_CATEGORY(lcFolders, "nerolan.panel.settings")
 
 namespace {
 

@@ -27,7 +27,7 @@ int main(int argc, char *argv[]) {
     // are for the tray's log; here the outcome goes to the operator directly, once. Other
     // warnings still reach standard error.
     QLoggingCategory::setFilterRules(QStringLiteral(
-        "nerolan.*.debug=false\nnerolan.*.info=false\nnerolan.settings.folders.warning=false"));
+        "nerolan.*.debug=false\nnerolan.*.info=false\nnerolan.panel.settings.warning=false"));
 
     const CtlParse parse = parseCtlArguments(app.arguments().mid(1));
     const CtlOptions &options = parse.options;
