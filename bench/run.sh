@@ -2,10 +2,10 @@
 # Builds the Release benchmarks into build-bench and runs them, printing one table.
 #   bash bench/run.sh                    everything
 #   bash bench/run.sh check panel        only these parts
-#                                        (check instructions stall panel footprint soak)
+#                                        (check instructions stall panel footprint soak ctl)
 # Environment: SOAK_ROUNDS (default 2000), IDLE_SECONDS (default 20), OPENINGS (default 30),
-# SIZES (default 30,1000,5000), INSTRUCTIONS_SIZE (default 1000), BUILD (default
-# <repo>/build-bench).
+# SIZES (default 30,1000,5000), INSTRUCTIONS_SIZE (default 1000), CTL_ROUNDS (default 30), BUILD
+# (default <repo>/build-bench).
 set -euo pipefail
 
 REPO=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,14 +15,16 @@ IDLE_SECONDS=${IDLE_SECONDS:-20}
 OPENINGS=${OPENINGS:-30}
 SIZES=${SIZES:-30,1000,5000}
 INSTRUCTIONS_SIZE=${INSTRUCTIONS_SIZE:-1000}
+CTL_ROUNDS=${CTL_ROUNDS:-30}
 PARTS=("$@")
-[ ${#PARTS[@]} -eq 0 ] && PARTS=(check instructions stall panel footprint soak)
+[ ${#PARTS[@]} -eq 0 ] && PARTS=(check instructions stall panel footprint soak ctl)
 wants() { local p; for p in "${PARTS[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 
 # What running the app needs, plus the measuring tools.
 bash "$REPO/scripts/setup-debian.sh" run bench
 cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BUILD" -j2 --target nerolan-bench bench-minimal-tray nerolan-menubar nerolan-standin >/dev/null
+cmake --build "$BUILD" -j2 --target nerolan-bench bench-minimal-tray nerolan-menubar nerolan-standin \
+    nerolanctl >/dev/null
 
 BENCH=$BUILD/bench/nerolan-bench
 STANDIN=$BUILD/standin/nerolan-standin
@@ -62,7 +64,7 @@ if wants instructions; then
     unshare --pid --fork --mount-proc "$BENCH" instructions "$INSTRUCTIONS_SIZE"
 fi
 
-if wants panel || wants footprint || wants soak; then
+if wants panel || wants footprint || wants soak || wants ctl; then
     "$STANDIN" --root "$WORK/root" --fresh --control-port 0 --sms-port 0 \
         --ready-file "$WORK/ready.json" >"$WORK/standin.log" 2>&1 &
     STANDIN_PID=$!
@@ -85,5 +87,6 @@ if wants panel || wants footprint || wants soak; then
     wants footprint && bash "$REPO/bench/footprint.sh" "$BUILD" "$WORK/root" "$CONTROL_PORT" \
         "$SMS_PORT" "$IDLE_SECONDS"
     wants soak && "$BENCH" "${SERVER[@]}" soak "$SOAK_ROUNDS"
+    wants ctl && bash "$REPO/bench/ctl.sh" "$BUILD" "$WORK/root" "$CONTROL_PORT" "$CTL_ROUNDS"
 fi
 echo "done; see bench/README.md for how to read these figures"

@@ -28,6 +28,8 @@ tests=(
   # the mail relay client the server's alerting tool uses: the tests hold the mail relay file
   # against it (the app itself does not need it)
   msmtp
+  # nerolanctl's tests read its dynamic section and make a man page from its --help
+  binutils help2man
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(

@@ -80,6 +80,7 @@ void stack::onReply(TaggedTcpSocket *socket, long tag) {
     socket->disconnectNow();
     if (tag == StatusProbe && statusik)
         statusik->setNeedsLayoutAndDisplay();
+    Q_EMIT replied();
 }
 
 bool stack::hasOpenExchange() const {

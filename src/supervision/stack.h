@@ -58,6 +58,9 @@ Q_SIGNALS:
     // The exchange on this client's own connection is over: answered, refused, failed or
     // timed out.
     void exchangeEnded();
+    // The server answered one of this client's requests: a caller that must say whether the
+    // server took a switch (the command line) listens for it.
+    void replied();
 
 private:
     enum Tag : long { StatusProbe = 1, LoggingSwitch = 10 };

@@ -4,28 +4,22 @@
 
 #include "DecimalText.h"
 #include "Dialogs.h"
+#include "GeneralSettingsRules.h"
+#include "LoggingSwitchChange.h"
 #include "PanelController.h"
 #include "PanelTexts.h"
 #include "SegmentedControl.h"
 #include "StepperControl.h"
 #include "disableControl.h"
 #include "loadSaveSettings.h"
-#include "stack.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPushButton>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
-#include <system_error>
-
-Q_LOGGING_CATEGORY(lcSettings, "nerolan.panel.settings")
 
 namespace {
 
@@ -66,33 +60,13 @@ void PanelContent::setHttpsportaction() {
     storeWebPort(httpsport, &loadSaveSettings::setHttpsPort);
 }
 
-bool PanelContent::createFolderOrTell(const QString &path) {
-    std::error_code error;
-    const std::filesystem::path folder(QFile::encodeName(path).toStdString());
-    std::filesystem::create_directories(folder, error);
-    // An existing folder counts as created; anything else in its place does not.
-    if (!error && QFileInfo(path).isDir())
-        return true;
-    qCWarning(lcSettings).noquote() << QStringLiteral("Error: Create folder failed %1").arg(path);
-    const QString reason = error ? QString::fromLocal8Bit(error.message())
-                                 : QStringLiteral("something else of that name is there");
-    m_dialogs.message(QStringLiteral("The folder %1 could not be created (%2). The setting "
-                                     "was not changed.")
-                          .arg(path, reason));
-    return false;
-}
-
 void PanelContent::doChangePath() {
     if (disableControl)
         return;
     const std::optional<QString> chosen = m_dialogs.chooseDirectory();
     if (!chosen)
         return;
-    const QString projectFolder = QStringLiteral("%1/prj").arg(*chosen);
-    if (!createFolderOrTell(projectFolder))
-        return;
-    if (toldFailure(loadSaveSettings::changeSettings(
-            QLatin1String(loadSaveSettings::kProjectFolderKey), projectFolder)))
+    if (toldFailure(GeneralSettingsRules::changeProjectFolder(*chosen)))
         return;
     m_dialogs.message(kProjectFolderNotice);
 }
@@ -103,16 +77,7 @@ void PanelContent::doChangePath2() {
     const std::optional<QString> chosen = m_dialogs.chooseDirectory();
     if (!chosen)
         return;
-    const QString datalogFolder = *chosen;
-    if (!createFolderOrTell(datalogFolder))
-        return;
-    // The FTP user's folder is named, not created: the server makes it when it needs it.
-    if (toldFailure(loadSaveSettings::changeSettings(
-            QLatin1String(loadSaveSettings::kDatalogFolderKey), datalogFolder)))
-        return;
-    if (toldFailure(
-            loadSaveSettings::changeSettings(QLatin1String(loadSaveSettings::kFtpUserFolderKey),
-                                             QStringLiteral("%1/ftpuser").arg(datalogFolder))))
+    if (toldFailure(GeneralSettingsRules::changeDatalogFolder(*chosen)))
         return;
     m_dialogs.message(kDatalogFolderNotice);
 }
@@ -131,7 +96,7 @@ void PanelContent::checkBoxActionLimitDatalogs() {
     // Off means no limit. The field's value is stored as it stands, outside the stepper's
     // range too.
     const bool limited = buttonCheckSize->isChecked();
-    toldFailure(loadSaveSettings::setDataSize(limited ? size : -1));
+    toldFailure(loadSaveSettings::setDataSize(GeneralSettingsRules::storedDataSize(limited, size)));
 }
 
 void PanelContent::stepperActionLimitDatalogs() {
@@ -146,26 +111,17 @@ void PanelContent::updateStepper() {
 void PanelContent::doDlgUser() {
     if (disableControl)
         return;
-    const bool on = dlgUser->selectedSegment() == 1;
-    const WriteResult stored = loadSaveSettings::setUserLog(on);
-    // The running server is told whether or not the file could be written: the operator's
-    // switch takes effect now, and the message below says it will not survive a restart.
-    m_panel.st().setUserLog(on);
-    toldFailure(stored);
+    toldFailure(switchLogging(m_panel.st(), LoggingSwitch::User, dlgUser->selectedSegment() == 1));
 }
 
 void PanelContent::doDlgAlarm() {
-    const bool on = dlgAlarm->selectedSegment() == 1;
-    const WriteResult stored = loadSaveSettings::setAlarmLog(on);
-    m_panel.st().setAlarmLog(on);
-    toldFailure(stored);
+    toldFailure(
+        switchLogging(m_panel.st(), LoggingSwitch::Alarm, dlgAlarm->selectedSegment() == 1));
 }
 
 void PanelContent::doDlgDlg() {
-    const bool on = dlgDatalog->selectedSegment() == 1;
-    const WriteResult stored = loadSaveSettings::setDatalogLog(on);
-    m_panel.st().setDlgLog(on);
-    toldFailure(stored);
+    toldFailure(
+        switchLogging(m_panel.st(), LoggingSwitch::Datalog, dlgDatalog->selectedSegment() == 1));
 }
 
 void PanelContent::lockProject() {

@@ -111,7 +111,6 @@ private:
     void storeWebPort(QLineEdit *field, WriteResult (*store)(int));
     // Creates the folder with its missing parents; on failure logs it, tells the operator
     // and answers false.
-    bool createFolderOrTell(const QString &path);
     // Shows the failure of a write and answers true, or answers false when it succeeded.
     bool toldFailure(const WriteResult &result);
 

@@ -4,6 +4,7 @@
 #include "PanelContent.h"
 
 #include "BackgroundView.h"
+#include "GeneralSettingsRules.h"
 #include "MailRelaySection.h"
 #include "OnlyIntegerValueFormatter.h"
 #include "PanelColours.h"
@@ -30,9 +31,6 @@
 #include <array>
 
 namespace {
-
-// The language codes as the server stores them; the pop-up shows them as they are.
-constexpr std::array<const char *, 5> kLanguages = {"en", "ge", "jp", "cs", "zh"};
 
 constexpr double kSizeStepperMinimum = 10.0;
 constexpr double kSizeStepperMaximum = 999999999.0;
@@ -138,8 +136,8 @@ void PanelContent::fillGeneralSettings() {
     // Rebuilt on every opening, so each language is listed once. A stored code that is not
     // listed selects nothing and leaves the first item, "en", showing.
     langCombo->clear();
-    for (const char *language : kLanguages)
-        langCombo->addItem(QLatin1String(language));
+    for (QStringView language : GeneralSettingsRules::kOfferedLanguages)
+        langCombo->addItem(language.toString());
     const QString language = loadSaveSettings::lang();
     for (int i = 0; i < langCombo->count(); ++i) {
         if (langCombo->itemText(i) == language)

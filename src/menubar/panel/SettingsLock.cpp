@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "SegmentedControl.h"
+#include "SettingsLockRules.h"
 #include "StepperControl.h"
 #include "disableControl.h"
 #include "loadSaveSettings.h"
@@ -14,11 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-const QString kLockPrompt = QStringLiteral("Enter Password to Lock Settings");
-const QString kUnlockPrompt = QStringLiteral("Enter Password to Unlock Settings");
-const QString kWrongPassword = QStringLiteral("Wrong Password entered!");
-} // namespace
+using SettingsLockRules::kLockPrompt;
+using SettingsLockRules::kUnlockPrompt;
+using SettingsLockRules::kWrongPassword;
 
 QList<QWidget *> PanelContent::governedControls() const {
     return {buttonProjectLock, dlgUser,   dlgAlarm,        dlgDatalog,  buttonPath, buttonPath2,
@@ -45,7 +44,7 @@ void PanelContent::doLock() {
         return;
     const QString storedDigest = loadSaveSettings::GUIpasswd();
 
-    if (storedDigest.isEmpty()) {
+    if (!SettingsLockRules::isLocked(storedDigest)) {
         const std::optional<QString> password = input(kLockPrompt, QString());
         if (password && !password->isEmpty()) {
             // Locked only once the digest is in the file; otherwise the operator is told why
@@ -67,8 +66,7 @@ void PanelContent::doLock() {
         showLockButtons(true);
         return;
     }
-    // Exact, case-sensitive: a digest stored in any other form never matches.
-    if (loadSaveSettings::md5(*password) != storedDigest) {
+    if (!SettingsLockRules::unlocks(*password, storedDigest)) {
         m_dialogs.message(kWrongPassword);
         showLockButtons(true);
         return;

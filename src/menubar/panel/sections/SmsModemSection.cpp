@@ -6,6 +6,7 @@
 #include "ServerSuite.h"
 #include "SmsModemSettings.h"
 #include "SmsRequestSender.h"
+#include "TestSmsOutcome.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -141,14 +142,12 @@ void SmsModemSection::testSMS() {
     // has ended the connection (or the write bound has).
     auto *sender = new SmsRequestSender(this);
     connect(sender, &SmsRequestSender::closed, sender, &QObject::deleteLater);
-    connect(
-        sender, &SmsRequestSender::finished, this,
-        [this](SmsRequestSender::Outcome outcome, const QString &reason) {
-            if (outcome == SmsRequestSender::Outcome::Delivered)
-                m_dialogs.message(QStringLiteral("SMS has been sent."));
-            else
-                m_dialogs.message(
-                    QStringLiteral("The test SMS request could not be delivered: %1").arg(reason));
-        });
+    connect(sender, &SmsRequestSender::finished, this,
+            [this](SmsRequestSender::Outcome outcome, const QString &reason) {
+                if (outcome == SmsRequestSender::Outcome::Delivered)
+                    m_dialogs.message(QString::fromUtf8(kTestSmsSentNotice));
+                else
+                    m_dialogs.message(testSmsFailureMessage(reason));
+            });
     sender->send(*number);
 }

@@ -1,33 +1,14 @@
 #include "OnlyIntegerValueFormatter.h"
 
 #include "Dialogs.h"
-
-namespace {
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-} // namespace
+#include "GeneralSettingsRules.h"
 
 OnlyIntegerValueFormatter::OnlyIntegerValueFormatter(Dialogs &dialogs, QObject *parent)
     : QValidator(parent)
     , m_dialogs(&dialogs) {}
 
 bool OnlyIntegerValueFormatter::isPartialStringValid(QStringView text) {
-    if (text.isEmpty())
-        return true;
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    const qsizetype firstDigit = i;
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    if (i == firstDigit)
-        return false;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    return i == text.size();
+    return GeneralSettingsRules::isIntegerText(text);
 }
 
 QValidator::State OnlyIntegerValueFormatter::validate(QString &input, int &) const {

@@ -1,0 +1,63 @@
+#include "CtlChecks.h"
+
+#include "ServerSuite.h"
+#include "SettingsLockRules.h"
+#include "StorableText.h"
+#include "loadSaveSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace CtlChecks {
+
+std::optional<CtlReply> refuseWithoutServer() {
+    const ServerSuite &suite = ServerSuite::current();
+    if (QFileInfo(suite.configurationFolder()).isDir())
+        return std::nullopt;
+    return CtlReply::refused(
+        QStringLiteral("no-server"),
+        QStringLiteral("no server at %1: %2 is not a folder (give the server's install root "
+                       "with --server-root)")
+            .arg(suite.installRoot(), suite.configurationFolder()));
+}
+
+std::optional<CtlReply> refuseUnreadable(const QString &path, bool mustBeUtf8) {
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return CtlReply::refused(
+            QStringLiteral("unreadable"),
+            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    if (mustBeUtf8 && !decodeUtf8Strictly(file.readAll()))
+        return CtlReply::refused(
+            QStringLiteral("unreadable"),
+            QStringLiteral("%1 is not UTF-8 text; it was left as it is").arg(path));
+    return std::nullopt;
+}
+
+std::optional<CtlReply> refuseWhileLocked() {
+    if (!SettingsLockRules::isLocked(loadSaveSettings::GUIpasswd()))
+        return std::nullopt;
+    return CtlReply::refused(QStringLiteral("locked"),
+                             QStringLiteral("settings are locked (nerolanctl unlock opens them)"));
+}
+
+std::optional<bool> onOff(const QString &word) {
+    if (word == QLatin1String("on"))
+        return true;
+    if (word == QLatin1String("off"))
+        return false;
+    return std::nullopt;
+}
+
+QString onOffWord(bool on) {
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+CtlReply invalidValue(const QString &field, const QString &why) {
+    return CtlReply::refused(QStringLiteral("invalid-value"),
+                             QStringLiteral("%1: %2; nothing was written").arg(field, why));
+}
+
+} // namespace CtlChecks

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ServerSuite.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command line of nerolanctl: options (anywhere before a lone "--"), then the command and
+// its arguments.
+struct CtlOptions {
+    std::optional<QString> serverRoot;
+    std::optional<quint16> controlPort;
+    std::optional<quint16> smsPort;
+    bool json = false;
+    bool passwordStdin = false;
+    bool pinStdin = false;
+    bool help = false;
+    bool version = false;
+    QString command;
+    QStringList arguments;
+};
+
+struct CtlParse {
+    CtlOptions options;
+    QString error; // a usage error; empty when the line was understood
+};
+
+// `arguments` without the program name.
+CtlParse parseCtlArguments(const QStringList &arguments);
+
+// The server this run talks to: the suite's defaults, then the options given. The app's stored
+// settings (server root, ports), where there are any, belong between the two: read them into
+// `suite` before this call.
+void applyServerOptions(const CtlOptions &options, ServerSuite &suite);

@@ -1,0 +1,69 @@
+// lock and unlock: the settings lock, with the panel's prompts and digest.
+#include "CtlCommands.h"
+
+#include "CtlChecks.h"
+#include "SecretInput.h"
+#include "ServerSuite.h"
+#include "SettingsLockRules.h"
+#include "loadSaveSettings.h"
+
+using namespace CtlChecks;
+
+namespace {
+
+CtlReply lockState(bool locked, const QString &line) {
+    CtlReply reply;
+    reply.lines << line;
+    reply.fields.insert(QStringLiteral("locked"), locked);
+    return reply;
+}
+
+std::optional<CtlReply> refuseArgumentsOrUnreadable(const CtlOptions &options) {
+    if (!options.arguments.isEmpty())
+        return CtlReply::usage(QStringLiteral("%1 takes no arguments; the password is read from "
+                                              "the terminal or standard input")
+                                   .arg(options.command));
+    return refuseUnreadable(ServerSuite::current().mainSettingsFile(), false);
+}
+
+CtlReply noPassword(const QString &what) {
+    return CtlReply::refused(
+        QStringLiteral("invalid-value"),
+        QStringLiteral("no password given: %1; nothing was written").arg(what));
+}
+
+} // namespace
+
+CtlReply lockCommand(const CtlOptions &options) {
+    if (std::optional<CtlReply> refusal = refuseArgumentsOrUnreadable(options))
+        return *refusal;
+    // A second lock would replace the password without knowing the first one.
+    if (SettingsLockRules::isLocked(loadSaveSettings::GUIpasswd()))
+        return CtlReply::refused(QStringLiteral("locked"),
+                                 QStringLiteral("settings are locked already; unlock them first"));
+    const std::optional<QString> password = readSecret(SettingsLockRules::kLockPrompt);
+    // The panel stores an empty value for an empty answer, which locks nothing; a script that
+    // fed no password has made a mistake worth hearing about.
+    if (!password || password->isEmpty())
+        return noPassword(QStringLiteral("the settings stay unlocked"));
+    if (const WriteResult written = loadSaveSettings::setGUIpasswd(*password); !written)
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+    return lockState(true, QStringLiteral("settings locked"));
+}
+
+CtlReply unlockCommand(const CtlOptions &options) {
+    if (std::optional<CtlReply> refusal = refuseArgumentsOrUnreadable(options))
+        return *refusal;
+    const QString storedDigest = loadSaveSettings::GUIpasswd();
+    if (!SettingsLockRules::isLocked(storedDigest))
+        return lockState(false, QStringLiteral("settings are not locked"));
+    const std::optional<QString> password = readSecret(SettingsLockRules::kUnlockPrompt);
+    if (!password || password->isEmpty())
+        return noPassword(QStringLiteral("the settings stay locked"));
+    if (!SettingsLockRules::unlocks(*password, storedDigest))
+        return CtlReply::refused(QStringLiteral("wrong-password"),
+                                 SettingsLockRules::kWrongPassword);
+    if (const WriteResult written = loadSaveSettings::setGUIpasswd(QString()); !written)
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+    return lockState(false, QStringLiteral("settings unlocked"));
+}

@@ -1,0 +1,140 @@
+// mail: the mail relay file, with the panel's rules; the password only on standard input.
+#include "CtlCommands.h"
+
+#include "CtlChecks.h"
+#include "KeyValueArguments.h"
+#include "MailRelaySettings.h"
+#include "SecretInput.h"
+#include "ServerSuite.h"
+
+#include <QJsonArray>
+
+using namespace CtlChecks;
+
+namespace {
+
+// The command line's words for the authentication choice, in the file's index order
+// (the file writes "off" for none).
+const QStringList kAuthWords{QStringLiteral("none"), QStringLiteral("login"),
+                             QStringLiteral("plain")};
+const QStringList kKeys{QStringLiteral("host"),    QStringLiteral("port"), QStringLiteral("from"),
+                        QStringLiteral("auth"),    QStringLiteral("user"), QStringLiteral("tls"),
+                        QStringLiteral("starttls")};
+
+QString authWord(int authIndex) {
+    // Any index but none and login means plain, as the file is written.
+    return kAuthWords.value(authIndex, kAuthWords.last());
+}
+
+CtlReply shown(const MailRelaySettings &relay) {
+    CtlReply reply;
+    const QList<QPair<QString, QString>> texts{
+        {QStringLiteral("host"), relay.server},
+        {QStringLiteral("port"), relay.port},
+        {QStringLiteral("from"), relay.mailFrom},
+        {QStringLiteral("auth"), authWord(relay.authIndex)},
+        {QStringLiteral("user"), relay.user},
+        {QStringLiteral("tls"), onOffWord(relay.tls)},
+        {QStringLiteral("starttls"), onOffWord(relay.starttls)}};
+    QJsonObject fields;
+    for (const auto &[key, value] : texts) {
+        reply.lines << QStringLiteral("%1 %2").arg(key, value);
+        fields.insert(key, value);
+    }
+    // Whether there is one, never what it is.
+    const bool passwordSet = !relay.password.isEmpty();
+    reply.lines << QStringLiteral("password %1")
+                       .arg(passwordSet ? QStringLiteral("set") : QStringLiteral("not set"));
+    fields.insert(QStringLiteral("passwordSet"), passwordSet);
+    reply.fields.insert(QStringLiteral("mail"), fields);
+    return reply;
+}
+
+std::optional<CtlReply> apply(MailRelaySettings &relay, const QString &key, const QString &value) {
+    if (key == QLatin1String("host")) {
+        relay.server = value;
+    } else if (key == QLatin1String("port")) {
+        relay.port = value;
+    } else if (key == QLatin1String("from")) {
+        relay.mailFrom = value;
+    } else if (key == QLatin1String("user")) {
+        relay.user = value;
+    } else if (key == QLatin1String("auth")) {
+        if (!kAuthWords.contains(value))
+            return invalidValue(key,
+                                QStringLiteral("\"%1\" is not none, plain or login").arg(value));
+        relay.authIndex = int(kAuthWords.indexOf(value));
+    } else {
+        const std::optional<bool> on = onOff(value);
+        if (!on)
+            return invalidValue(key, QStringLiteral("\"%1\" is neither on nor off").arg(value));
+        (key == QLatin1String("tls") ? relay.tls : relay.starttls) = *on;
+    }
+    return std::nullopt;
+}
+
+// Warnings about settings that are stored but cannot work yet. The mail relay's own check of
+// an incomplete relay belongs here, once the settings type offers it.
+QStringList relayWarnings(const MailRelaySettings &) {
+    return {};
+}
+
+} // namespace
+
+CtlReply mailCommand(const CtlOptions &options) {
+    const QString path = ServerSuite::current().mailRelayFile();
+    const QString action = options.arguments.value(0, QStringLiteral("show"));
+    if (action != QLatin1String("show") && action != QLatin1String("set"))
+        return CtlReply::usage(QStringLiteral("mail takes show or set K=V ..."));
+    if (action == QLatin1String("show") && (options.arguments.size() > 1 || options.passwordStdin))
+        return CtlReply::usage(QStringLiteral("mail show takes nothing more"));
+    if (options.pinStdin)
+        return CtlReply::usage(QStringLiteral("--pin-stdin belongs to sms set"));
+    if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
+        return *unreadable;
+    MailRelaySettings relay = MailRelaySettings::load(path);
+    if (action == QLatin1String("show"))
+        return shown(relay);
+
+    const KeyValueArguments given =
+        parseKeyValueArguments(options.arguments.mid(1), kKeys, QStringLiteral("password"),
+                               QStringLiteral("--password-stdin"));
+    if (given.refusal)
+        return *given.refusal;
+    if (given.pairs.isEmpty() && !options.passwordStdin)
+        return CtlReply::usage(
+            QStringLiteral("mail set needs at least one K=V or --password-stdin"));
+    bool tlsGiven = false;
+    bool starttlsGiven = false;
+    for (const auto &[key, value] : given.pairs) {
+        if (std::optional<CtlReply> refusal = apply(relay, key, value))
+            return *refusal;
+        tlsGiven = tlsGiven || key == QLatin1String("tls");
+        starttlsGiven = starttlsGiven || key == QLatin1String("starttls");
+    }
+    // STARTTLS is the upgrade of a plain connection to TLS: the panel ticks TLS with it.
+    if (starttlsGiven && relay.starttls) {
+        if (tlsGiven && !relay.tls)
+            return invalidValue(QStringLiteral("tls"),
+                                QStringLiteral("cannot be off while starttls is on"));
+        relay.tls = true;
+    }
+    if (options.passwordStdin) {
+        const std::optional<QString> password = readSecret(QStringLiteral("Relay password"));
+        if (!password)
+            return CtlReply::usage(QStringLiteral("--password-stdin: nothing on standard input"));
+        relay.password = *password;
+    }
+    if (const WriteResult storable = relay.validate(); !storable)
+        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+    if (const WriteResult written = relay.save(path); !written)
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+
+    CtlReply reply = shown(relay);
+    const QStringList warnings = relayWarnings(relay);
+    for (const QString &warning : warnings)
+        reply.lines << QStringLiteral("warning: ") + warning;
+    reply.fields.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
+    reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
+    return reply;
+}

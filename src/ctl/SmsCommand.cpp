@@ -1,0 +1,115 @@
+// sms: the SMS modem file, with the panel's rules; the PIN only on standard input.
+#include "CtlCommands.h"
+
+#include "CtlChecks.h"
+#include "KeyValueArguments.h"
+#include "SecretInput.h"
+#include "ServerSuite.h"
+#include "SmsModemSettings.h"
+
+using namespace CtlChecks;
+
+namespace {
+
+const QStringList kKeys{
+    QStringLiteral("smsc"),    QStringLiteral("rate"),   QStringLiteral("port"),
+    QStringLiteral("speed"),   QStringLiteral("parity"), QStringLiteral("stopbit"),
+    QStringLiteral("databit"), QStringLiteral("flow"),   QStringLiteral("xflow")};
+
+QString *textField(SmsModemSettings &modem, const QString &key) {
+    if (key == QLatin1String("smsc"))
+        return &modem.smsc;
+    if (key == QLatin1String("rate"))
+        return &modem.rate;
+    if (key == QLatin1String("port"))
+        return &modem.port;
+    if (key == QLatin1String("speed"))
+        return &modem.speed;
+    if (key == QLatin1String("stopbit"))
+        return &modem.stopBits;
+    if (key == QLatin1String("databit"))
+        return &modem.dataBits;
+    return nullptr;
+}
+
+bool *switchField(SmsModemSettings &modem, const QString &key) {
+    if (key == QLatin1String("parity"))
+        return &modem.parity;
+    if (key == QLatin1String("flow"))
+        return &modem.flowControl;
+    return &modem.xonXoff;
+}
+
+CtlReply shown(SmsModemSettings modem) {
+    CtlReply reply;
+    QJsonObject fields;
+    for (const QString &key : kKeys) {
+        QString value;
+        if (const QString *text = textField(modem, key)) {
+            value = *text;
+            fields.insert(key, value);
+        } else {
+            const bool on = *switchField(modem, key);
+            value = onOffWord(on);
+            fields.insert(key, value);
+        }
+        reply.lines << QStringLiteral("%1 %2").arg(key, value);
+    }
+    // Whether there is one, never what it is.
+    const bool pinSet = !modem.pin.isEmpty();
+    reply.lines << QStringLiteral("pin %1").arg(pinSet ? QStringLiteral("set")
+                                                       : QStringLiteral("not set"));
+    fields.insert(QStringLiteral("pinSet"), pinSet);
+    reply.fields.insert(QStringLiteral("sms"), fields);
+    return reply;
+}
+
+} // namespace
+
+CtlReply smsCommand(const CtlOptions &options) {
+    const QString path = ServerSuite::current().smsModemFile();
+    const QString action = options.arguments.value(0, QStringLiteral("show"));
+    if (action != QLatin1String("show") && action != QLatin1String("set"))
+        return CtlReply::usage(QStringLiteral("sms takes show or set K=V ..."));
+    if (action == QLatin1String("show") && (options.arguments.size() > 1 || options.pinStdin))
+        return CtlReply::usage(QStringLiteral("sms show takes nothing more"));
+    if (options.passwordStdin)
+        return CtlReply::usage(QStringLiteral("--password-stdin belongs to mail set"));
+    if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
+        return *unreadable;
+    // What the panel shows: the presets, then whatever the file says.
+    SmsModemSettings modem = SmsModemSettings::load(path);
+    if (action == QLatin1String("show"))
+        return shown(modem);
+
+    const KeyValueArguments given = parseKeyValueArguments(
+        options.arguments.mid(1), kKeys, QStringLiteral("pin"), QStringLiteral("--pin-stdin"));
+    if (given.refusal)
+        return *given.refusal;
+    if (given.pairs.isEmpty() && !options.pinStdin)
+        return CtlReply::usage(QStringLiteral("sms set needs at least one K=V or --pin-stdin"));
+    for (const auto &[key, value] : given.pairs) {
+        if (QString *text = textField(modem, key)) {
+            *text = value;
+            continue;
+        }
+        const std::optional<bool> on = onOff(value);
+        if (!on)
+            return invalidValue(key, QStringLiteral("\"%1\" is neither on nor off").arg(value));
+        *switchField(modem, key) = *on;
+    }
+    if (options.pinStdin) {
+        const std::optional<QString> pin = readSecret(QStringLiteral("SIM PIN"));
+        if (!pin)
+            return CtlReply::usage(QStringLiteral("--pin-stdin: nothing on standard input"));
+        modem.pin = *pin;
+    }
+    // The choices (speed, stop and data bits) must be items of their lists, as in the panel.
+    if (const WriteResult storable = modem.validate(); !storable)
+        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+    if (const WriteResult written = modem.save(path); !written)
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+    CtlReply reply = shown(modem);
+    reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
+    return reply;
+}

@@ -1,0 +1,433 @@
+// nerolanctl against temporary server roots: what each command does to the server's files,
+// byte for byte, what it refuses, the settings lock, and its JSON output.
+#include "CtlRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kMain = QStringLiteral("nerolan.conf");
+const QString kSerial = QStringLiteral("myserials.conf");
+const QString kMail = QStringLiteral("msmtp.conf");
+const QString kSms = QStringLiteral("sms.conf");
+// The digest of "secret", as the lock stores it.
+const QByteArray kLockedLine = "GUIpasswd 5EBE2294ECD0E0F08EAB7690D2A6EE69\n";
+const QByteArray kMissing; // null: the file is not there
+
+const QByteArray kRelayFile = "defaults\n#logfile msmtp.log\naccount nerolan\n"
+                              "host smtp.example.com\nport 587\nfrom \nauth login\n"
+                              "user alerts\npassword pw\ntls_starttls on\ntls on\n"
+                              "tls_certcheck on\naccount default : nerolan\n";
+
+QStringList args(std::initializer_list<const char *> words) {
+    QStringList list;
+    for (const char *word : words)
+        list << QString::fromUtf8(word);
+    return list;
+}
+
+class Server {
+public:
+    Server()
+        : root(makeServerRoot(dir.path())) {
+        // A port nothing listens on: the logging switches find no running server.
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        closedPort = QString::number(probe.serverPort());
+    }
+    QString path(const QString &file) const {
+        return root + QStringLiteral("/Contents/nerolan/conf/") + file;
+    }
+    void write(const QString &file, const QByteArray &content) const {
+        if (content.isNull())
+            return;
+        QFile out(path(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    QByteArray read(const QString &file) const {
+        QFile in(path(file));
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    CtlRun run(const QStringList &arguments, const QByteArray &input = {}) const {
+        return runCtl(QStringList{QStringLiteral("--server-root"), root,
+                                  QStringLiteral("--control-port"), closedPort} +
+                          arguments,
+                      input);
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    QString closedPort;
+};
+
+} // namespace
+
+class CtlFilesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void changesFilesByteForByte_data();
+    void changesFilesByteForByte();
+    void lockGovernsOnlyGeneralSettings_data();
+    void lockGovernsOnlyGeneralSettings();
+    void foldersAreCreatedAndStored_data();
+    void foldersAreCreatedAndStored();
+    void showsNoSecret();
+    void jsonIsOneStrictObject_data();
+    void jsonIsOneStrictObject();
+    void refusesWithoutServerOrReadableFile();
+    void needsNoGuiLibraryNorDisplay();
+    void helpMakesAManPage();
+};
+
+void CtlFilesTest::changesFilesByteForByte_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("errorHas");
+
+    const QByteArray none;
+    // General settings: the panel's rules.
+    QTest::newRow("port in place")
+        << kMain << QByteArray("http_port 80\nlang en\n") << args({"set", "http_port", "8080"})
+        << none << 0 << QByteArray("http_port 8080\nlang en\n") << QString();
+    QTest::newRow("empty port is 0")
+        << kMain << QByteArray("https_port 443\n") << args({"set", "https_port", ""}) << none << 0
+        << QByteArray("https_port 0\n") << QString();
+    QTest::newRow("language") << kMain << QByteArray("lang en\n") << args({"set", "lang", "jp"})
+                              << none << 0 << QByteArray("lang jp\n") << QString();
+    QTest::newRow("size off") << kMain << QByteArray("maxDbSize 500\n")
+                              << args({"set", "maxDbSize", "off"}) << none << 0
+                              << QByteArray("maxDbSize -1\n") << QString();
+    QTest::newRow("size") << kMain << QByteArray("maxDbSize -1\n")
+                          << args({"set", "maxDbSize", "250"}) << none << 0
+                          << QByteArray("maxDbSize 250\n") << QString();
+    QTest::newRow("project lock appended")
+        << kMain << QByteArray("") << args({"set", "projectLock", "on"}) << none << 0
+        << QByteArray("projectLock 1\n") << QString();
+    QTest::newRow("switch stored, server away, neighbour kept")
+        << kMain << QByteArray("logAlarm 1\nlogA 1\n") << args({"set", "logA", "off"}) << none << 0
+        << QByteArray("logAlarm 1\nlogA 0\n") << QString();
+
+    const QByteArray ports("http_port 80\n");
+    QTest::newRow("port too high") << kMain << ports << args({"set", "http_port", "65536"}) << none
+                                   << 1 << ports << QStringLiteral("http_port");
+    QTest::newRow("port negative") << kMain << ports << args({"set", "http_port", "-1"}) << none
+                                   << 1 << ports << QStringLiteral("http_port");
+    QTest::newRow("port not integer") << kMain << ports << args({"set", "http_port", "8o"}) << none
+                                      << 1 << ports << QStringLiteral("not a whole number");
+    QTest::newRow("port beyond 32 bits")
+        << kMain << ports << args({"set", "http_port", "99999999999"}) << none << 1 << ports
+        << QStringLiteral("http_port");
+    QTest::newRow("language not offered") << kMain << ports << args({"set", "lang", "fr"}) << none
+                                          << 1 << ports << QStringLiteral("en ge jp cs zh");
+    QTest::newRow("negative size") << kMain << ports << args({"set", "maxDbSize", "-5"}) << none
+                                   << 1 << ports << QStringLiteral("maxDbSize");
+    QTest::newRow("switch word") << kMain << ports << args({"set", "logU", "yes"}) << none << 1
+                                 << ports << QStringLiteral("neither on nor off");
+    QTest::newRow("unknown key") << kMain << ports << args({"set", "colour", "red"}) << none << 1
+                                 << ports << QStringLiteral("unknown key \"colour\"");
+    QTest::newRow("folder key points to folder")
+        << kMain << ports << args({"set", "pFolder", "/x"}) << none << 1 << ports
+        << QStringLiteral("folder project");
+    QTest::newRow("usage") << kMain << ports << args({"set", "http_port"}) << none << 2 << ports
+                           << QStringLiteral("set takes KEY VALUE");
+
+    // The settings lock: the digest of the password, never the password.
+    QTest::newRow("lock") << kMain << ports << args({"lock"}) << QByteArray("secret\n") << 0
+                          << ports + kLockedLine << QString();
+    QTest::newRow("lock empty password") << kMain << ports << args({"lock"}) << QByteArray("\n")
+                                         << 1 << ports << QStringLiteral("no password");
+    QTest::newRow("lock twice") << kMain << kLockedLine << args({"lock"}) << QByteArray("other\n")
+                                << 1 << kLockedLine << QStringLiteral("locked already");
+    QTest::newRow("unlock") << kMain << kLockedLine << args({"unlock"}) << QByteArray("secret\n")
+                            << 0 << QByteArray("GUIpasswd \n") << QString();
+    QTest::newRow("unlock letter case differs")
+        << kMain << kLockedLine << args({"unlock"}) << QByteArray("Secret\n") << 1 << kLockedLine
+        << QStringLiteral("Wrong Password entered!");
+    QTest::newRow("unlock without input") << kMain << kLockedLine << args({"unlock"}) << none << 1
+                                          << kLockedLine << QStringLiteral("no password");
+
+    // Serial ports.
+    QTest::newRow("serial new file") << kSerial << kMissing << args({"serial", "3", "PLC"}) << none
+                                     << 0 << QByteArray("3,/dev/ttyRS485p2,PLC\n") << QString();
+    QTest::newRow("serial added in slot order")
+        << kSerial << QByteArray("4,/dev/ttyHS3,Scale\n") << args({"serial", "1", "Modem"}) << none
+        << 0 << QByteArray("1,/dev/ttyS0,Modem\n4,/dev/ttyHS3,Scale\n") << QString();
+    const QByteArray oneSlot("1,/dev/ttyS0,Modem\n");
+    QTest::newRow("serial last slot not cleared")
+        << kSerial << oneSlot << args({"serial", "1", ""}) << none << 1 << oneSlot << kSerial;
+    QTest::newRow("serial comma") << kSerial << oneSlot << args({"serial", "2", "a,b"}) << none << 1
+                                  << oneSlot << QStringLiteral("a comma");
+    QTest::newRow("serial slot 6") << kSerial << oneSlot << args({"serial", "6", "x"}) << none << 1
+                                   << oneSlot << QStringLiteral("0 to 5");
+
+    // Mail relay: the password only from standard input.
+    QTest::newRow("mail set") << kMail << kMissing
+                              << args({"mail", "set", "host=smtp.example.com", "port=587",
+                                       "auth=login", "user=alerts", "starttls=on",
+                                       "--password-stdin"})
+                              << QByteArray("pw\n") << 0 << kRelayFile << QString();
+    QTest::newRow("mail space") << kMail << kRelayFile << args({"mail", "set", "host=a b"}) << none
+                                << 1 << kRelayFile << QStringLiteral("a space");
+    QTest::newRow("mail password argument")
+        << kMail << kRelayFile << args({"mail", "set", "password=x"}) << none << 1 << kRelayFile
+        << QStringLiteral("--password-stdin");
+    QTest::newRow("mail auth") << kMail << kRelayFile << args({"mail", "set", "auth=oauth"}) << none
+                               << 1 << kRelayFile << QStringLiteral("none, plain or login");
+    QTest::newRow("mail unknown key") << kMail << kRelayFile << args({"mail", "set", "hots=x"})
+                                      << none << 1 << kRelayFile << QStringLiteral("unknown key");
+
+    // SMS modem: the PIN only from standard input; choices from their lists.
+    QTest::newRow("sms set")
+        << kSms << kMissing
+        << args({"sms", "set", "smsc=+4917", "rate=5", "port=/dev/ttyUSB0", "speed=9600",
+                 "parity=on", "--pin-stdin"})
+        << QByteArray("1234\n") << 0
+        << QByteArray("pin 1234\nsmsc +4917\nrate 5\nport /dev/ttyUSB0\nspeed 9600\nparity Yes\n"
+                      "stopbit 1\ndatabit 8\nflow Off\nxflow Off\n")
+        << QString();
+    QTest::newRow("sms speed not listed") << kSms << kMissing << args({"sms", "set", "speed=12345"})
+                                          << none << 1 << kMissing << QStringLiteral("speed");
+    QTest::newRow("sms line feed") << kSms << kMissing << args({"sms", "set", "smsc=1\nrate 9"})
+                                   << none << 1 << kMissing << QStringLiteral("a line feed");
+}
+
+void CtlFilesTest::changesFilesByteForByte() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, errorHas);
+
+    Server server;
+    server.write(file, before);
+    const CtlRun run = server.run(arguments, input);
+    QVERIFY2(run.exitCode == exitCode, run.err.constData());
+    QCOMPARE(server.read(file), after);
+    QCOMPARE(QFileInfo::exists(server.path(file)), !after.isNull());
+    if (errorHas.isEmpty())
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    else
+        QVERIFY2(QString::fromUtf8(run.err).contains(errorHas), run.err.constData());
+    // Secrets given on standard input never come back out.
+    if (!input.trimmed().isEmpty())
+        QVERIFY(!(run.out + run.err).contains(input.trimmed()));
+}
+
+void CtlFilesTest::lockGovernsOnlyGeneralSettings_data() {
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<bool>("governed");
+    QTest::newRow("set") << args({"set", "http_port", "81"}) << true;
+    QTest::newRow("switch") << args({"set", "logU", "on"}) << true;
+    QTest::newRow("folder") << args({"folder", "project", "@DIR@"}) << true;
+    QTest::newRow("serial") << args({"serial", "0", "Meter"}) << false;
+    QTest::newRow("mail") << args({"mail", "set", "host=relay"}) << false;
+    QTest::newRow("sms") << args({"sms", "set", "rate=3"}) << false;
+}
+
+void CtlFilesTest::lockGovernsOnlyGeneralSettings() {
+    QFETCH(QStringList, given);
+    QFETCH(bool, governed);
+    for (const bool locked : {true, false}) {
+        QStringList arguments = given;
+        Server server;
+        const QByteArray main = locked ? kLockedLine : QByteArray("GUIpasswd \n");
+        server.write(kMain, main);
+        const QString folder = server.dir.path() + QStringLiteral("/projects");
+        arguments.replaceInStrings(QStringLiteral("@DIR@"), folder);
+        const CtlRun run = server.run(arguments);
+        const bool refused = locked && governed;
+        QVERIFY2(run.exitCode == (refused ? 1 : 0), run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.err).contains(u"settings are locked"), refused);
+        if (refused) {
+            QCOMPARE(server.read(kMain), main);
+            QVERIFY(!QFileInfo::exists(folder));
+        }
+    }
+}
+
+void CtlFilesTest::foldersAreCreatedAndStored_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("project") << QStringLiteral("project") << QStringLiteral("pFolder @/prj\n")
+                             << QStringLiteral("@/prj");
+    QTest::newRow("datalog") << QStringLiteral("datalog")
+                             << QStringLiteral("dbPath @\nuserFtpDir @/ftpuser\n")
+                             << QStringLiteral("@");
+}
+
+void CtlFilesTest::foldersAreCreatedAndStored() {
+    QFETCH(QString, which);
+    QFETCH(QString, expected);
+    QFETCH(QString, created);
+    Server server;
+    server.write(kMain, "lang en\n");
+    const QString chosen = server.dir.path() + QStringLiteral("/data/new");
+    const CtlRun run = server.run({QStringLiteral("folder"), which, chosen});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(server.read(kMain)),
+             QStringLiteral("lang en\n") + QString(expected).replace(u'@', chosen));
+    QVERIFY(QFileInfo(QString(created).replace(u'@', chosen)).isDir());
+    // The FTP user's folder is named, not created.
+    QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("/ftpuser")));
+
+    // Something that is not a folder in the way: nothing stored.
+    Server blocked;
+    blocked.write(kMain, "lang en\n");
+    const QString file = blocked.dir.path() + QStringLiteral("/plain");
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    const CtlRun refused = blocked.run({QStringLiteral("folder"), which, file + "/sub"});
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(blocked.read(kMain), QByteArray("lang en\n"));
+    QVERIFY2(refused.err.contains("could not be created"), refused.err.constData());
+
+    // The file ends a value at a space: such a folder would be read back cut.
+    const CtlRun spaced =
+        blocked.run({QStringLiteral("folder"), which, blocked.dir.path() + "/my data"});
+    QCOMPARE(spaced.exitCode, 1);
+    QCOMPARE(blocked.read(kMain), QByteArray("lang en\n"));
+    QVERIFY(!QFileInfo::exists(blocked.dir.path() + "/my data"));
+}
+
+void CtlFilesTest::showsNoSecret() {
+    Server server;
+    server.write(kMail, kRelayFile);
+    server.write(kSms, "pin 4711\nsmsc +49\n");
+    const CtlRun mail = server.run(args({"mail", "show"}));
+    QCOMPARE(mail.exitCode, 0);
+    QVERIFY(mail.out.contains("password set\n"));
+    QVERIFY(mail.out.contains("auth login\n"));
+    QVERIFY(!mail.out.contains("password pw"));
+    const CtlRun sms = server.run(args({"--json", "sms", "show"}));
+    QString error;
+    const QJsonObject object = sms.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(object.value(u"sms").toObject().value(u"pinSet").toBool(), true);
+    QVERIFY(!sms.out.contains("4711"));
+    QCOMPARE(object.value(u"sms").toObject().value(u"smsc").toString(), QStringLiteral("+49"));
+}
+
+void CtlFilesTest::jsonIsOneStrictObject_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("reason");
+
+    const QStringList done{QStringLiteral("ok"), QStringLiteral("command")};
+    const QStringList failed =
+        done + QStringList{QStringLiteral("reason"), QStringLiteral("error")};
+    QTest::newRow("get") << args({"get"}) << 0 << done + QStringList{"settings"} << QString();
+    QTest::newRow("set") << args({"set", "http_port", "81"}) << 0
+                         << done + QStringList{"key", "value"} << QString();
+    QTest::newRow("switch") << args({"set", "logD", "on"}) << 0
+                            << done + QStringList{"key", "value", "serverAnswered"} << QString();
+    QTest::newRow("serial") << args({"serial"}) << 0 << done + QStringList{"slots"} << QString();
+    QTest::newRow("mail") << args({"mail"}) << 0 << done + QStringList{"mail"} << QString();
+    QTest::newRow("unlock open") << args({"unlock"}) << 0 << done + QStringList{"locked"}
+                                 << QString();
+    QTest::newRow("invalid") << args({"set", "lang", "xx"}) << 1 << failed
+                             << QStringLiteral("invalid-value");
+    QTest::newRow("unknown key") << args({"get", "nope"}) << 1 << failed
+                                 << QStringLiteral("unknown-key");
+    QTest::newRow("unknown command")
+        << args({"frobnicate"}) << 2 << failed << QStringLiteral("usage");
+    QTest::newRow("bad option") << args({"--control-port", "0", "get"}) << 2 << failed
+                                << QStringLiteral("usage");
+}
+
+void CtlFilesTest::jsonIsOneStrictObject() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, reason);
+    Server server;
+    server.write(kMain, "http_port 80\nlang en\n");
+    const CtlRun run = server.run(QStringList{QStringLiteral("--json")} + arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QString error;
+    const QJsonObject object = run.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList actual = object.keys();
+    actual.sort();
+    keys.sort();
+    QCOMPARE(actual, keys);
+    QCOMPARE(object.value(u"ok").toBool(), exitCode == 0);
+    QCOMPARE(object.value(u"reason").toString(), reason);
+    if (arguments == QStringList{QStringLiteral("get")}) {
+        const QJsonObject settings = object.value(u"settings").toObject();
+        QCOMPARE(settings.size(), 12);
+        QCOMPARE(settings.value(u"http_port"), QJsonValue(80));
+        QCOMPARE(settings.value(u"locked"), QJsonValue(false));
+    }
+}
+
+void CtlFilesTest::refusesWithoutServerOrReadableFile() {
+    QTemporaryDir dir;
+    const CtlRun missing = runCtl({QStringLiteral("--server-root"),
+                                   dir.path() + QStringLiteral("/none"), QStringLiteral("get")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.err.contains("no server at"), missing.err.constData());
+
+    // A file that cannot be read must not be taken for the defaults and overwritten.
+    Server server;
+    const QByteArray latin1 = "host relais-\xe9t\xe9\nport 25\n";
+    server.write(kMail, latin1);
+    const CtlRun notUtf8 = server.run(args({"mail", "set", "port=587"}));
+    QCOMPARE(notUtf8.exitCode, 1);
+    QVERIFY2(notUtf8.err.contains("not UTF-8"), notUtf8.err.constData());
+    QCOMPARE(server.read(kMail), latin1);
+
+    QVERIFY(QDir().mkpath(server.path(kSerial)));
+    const CtlRun folder = server.run(args({"serial"}));
+    QCOMPARE(folder.exitCode, 1);
+    QVERIFY2(folder.err.contains("cannot read"), folder.err.constData());
+}
+
+void CtlFilesTest::needsNoGuiLibraryNorDisplay() {
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"),
+                  {QStringLiteral("-d"), QStringLiteral(NEROLANCTL_PROGRAM)});
+    QVERIFY(readelf.waitForFinished(30000));
+    const QByteArray dynamic = readelf.readAllStandardOutput();
+    QVERIFY2(dynamic.contains("(NEEDED)") && dynamic.contains("libQt6Core"), dynamic.constData());
+    QVERIFY2(!dynamic.contains("libQt6Gui") && !dynamic.contains("libQt6Widgets"),
+             dynamic.constData());
+    // runCtl clears DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM.
+    Server server;
+    const CtlRun run = server.run(args({"get", "lang"}));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("lang en\n"));
+}
+
+void CtlFilesTest::helpMakesAManPage() {
+    if (QStandardPaths::findExecutable(QStringLiteral("help2man")).isEmpty())
+        QSKIP("help2man is not installed");
+    QProcess help2man;
+    help2man.start(QStringLiteral("help2man"),
+                   {QStringLiteral("--no-info"), QStringLiteral(NEROLANCTL_PROGRAM)});
+    QVERIFY(help2man.waitForFinished(30000));
+    QCOMPARE(help2man.exitCode(), 0);
+    const QByteArray page = help2man.readAllStandardOutput();
+    for (const char *section : {".SH SYNOPSIS", ".SS \"Commands:\"", ".SH OPTIONS",
+                                ".SS \"Exit status:\"", ".SH EXAMPLES"})
+        QVERIFY2(page.contains(section), page.constData());
+}
+
+QTEST_GUILESS_MAIN(CtlFilesTest)
+#include "tst_ctl_files.moc"
