@@ -91,12 +91,16 @@ CtlReply testSmsCommand(const CtlOptions &options) {
                      [&](SmsRequestSender::Outcome ended, const QString &why) {
                          outcome = ended;
                          reason = why;
-                         loop.quit();
                      });
+    // As in the panel, the connection is the server's to end once the request is written:
+    // leaving earlier would drop it under a server still reading. The sender ends it itself
+    // at its bound.
+    QObject::connect(&sender, &SmsRequestSender::closed, &loop, &QEventLoop::quit);
     // The sender always concludes within its bound; this only keeps a fault there from
     // holding the command for good.
-    QTimer::singleShot(SmsRequestSender::kDefaultBound + std::chrono::seconds(5), &loop,
-                       &QEventLoop::quit);
+    QTimer::singleShot(SmsRequestSender::kDefaultBound + SmsRequestSender::kWriteBound +
+                           std::chrono::seconds(5),
+                       &loop, &QEventLoop::quit);
     sender.send(options.arguments[0]);
     loop.exec();
     const bool delivered = outcome == SmsRequestSender::Outcome::Delivered;

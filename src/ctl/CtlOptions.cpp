@@ -1,5 +1,7 @@
 #include "CtlOptions.h"
 
+#include "AppSettings.h"
+
 namespace {
 
 std::optional<quint16> portNumber(const QString &text) {
@@ -88,11 +90,12 @@ CtlParse parseCtlArguments(const QStringList &arguments) {
     return parse;
 }
 
-void applyServerOptions(const CtlOptions &options, ServerSuite &suite) {
-    if (options.serverRoot)
-        suite.setInstallRoot(*options.serverRoot);
-    if (options.controlPort)
-        suite.setControlPort(*options.controlPort);
-    if (options.smsPort)
-        suite.setSmsPort(*options.smsPort);
+QStringList applyServerOptions(const CtlOptions &options, ServerSuite &suite) {
+    // Option, then what the operator chose in the tray app, then the default: both front ends
+    // point at the same server.
+    AppSettings::Overrides given;
+    given.serverRoot = options.serverRoot;
+    given.controlPort = options.controlPort;
+    given.smsPort = options.smsPort;
+    return AppSettings::applyTo(suite, given);
 }

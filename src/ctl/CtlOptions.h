@@ -30,7 +30,7 @@ struct CtlParse {
 // `arguments` without the program name.
 CtlParse parseCtlArguments(const QStringList &arguments);
 
-// The server this run talks to: the suite's defaults, then the options given. The app's stored
-// settings (server root, ports), where there are any, belong between the two: read them into
-// `suite` before this call.
-void applyServerOptions(const CtlOptions &options, ServerSuite &suite);
+// The server this run talks to: the options given, else the tray app's remembered settings,
+// else the defaults. Answers one message for each remembered value that was refused (the
+// default is used then).
+QStringList applyServerOptions(const CtlOptions &options, ServerSuite &suite);

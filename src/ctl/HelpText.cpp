@@ -41,6 +41,10 @@ Options:
   --help                 show this help and exit
   --version              show the version and exit
 
+Without an option, the server root and ports are those remembered by the tray app in
+$XDG_CONFIG_HOME/nerolan/nerolan-menubar.conf (keys serverRoot, controlPort, smsPort), else
+the defaults.
+
 Passwords and PINs are never taken from the arguments and never shown: show says only
 whether one is set. lock and unlock read the password from the terminal without echo, or
 the first line of standard input when it is not a terminal.

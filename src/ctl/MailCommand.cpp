@@ -73,10 +73,13 @@ std::optional<CtlReply> apply(MailRelaySettings &relay, const QString &key, cons
     return std::nullopt;
 }
 
-// Warnings about settings that are stored but cannot work yet. The mail relay's own check of
-// an incomplete relay belongs here, once the settings type offers it.
-QStringList relayWarnings(const MailRelaySettings &) {
-    return {};
+// Warnings about settings that are stored but cannot work yet: the same check the panel makes
+// after saving.
+QStringList relayWarnings(const MailRelaySettings &relay) {
+    QStringList warnings;
+    if (const std::optional<QString> incomplete = relay.incompleteRelayWarning())
+        warnings << *incomplete;
+    return warnings;
 }
 
 } // namespace

@@ -40,7 +40,8 @@ int main(int argc, char *argv[]) {
         return 0;
     }
 
-    applyServerOptions(options, ServerSuite::current());
+    for (const QString &problem : applyServerOptions(options, ServerSuite::current()))
+        print(stderr, QStringLiteral("nerolanctl: warning: %1\n").arg(problem));
     const CtlReply reply =
         parse.error.isEmpty() ? runCtlCommand(options) : CtlReply::usage(parse.error);
 
