@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the app and the stand-in, starts the server stand-in and the tray app against it.
+# Sets up a Debian 12 machine, builds the app and the stand-in, and starts the stand-in and the
+# tray app against it.
 # Without a DISPLAY it brings up a virtual display with a tray host, opens the panel once and
 # saves screenshots. Ctrl-C stops everything it started; DEMO_SECONDS=N stops after N seconds.
 set -euo pipefail
