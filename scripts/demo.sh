@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the app and the stand-in, starts the server stand-in and the tray app against it.
+# Sets up a Debian 12 machine, builds the app and the stand-in, and starts the stand-in and the
+# tray app against it.
 # Without a DISPLAY it brings up a virtual display with a tray host, opens the panel once and
 # saves screenshots. Ctrl-C stops everything it started; DEMO_SECONDS=N stops after N seconds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$top/build}
+build=${DEMO_BUILD_DIR:-$top/build-demo}
 root=${NEROLAN_DEMO_ROOT:-$top/demo-root}
 
 bash "$top/scripts/setup-debian.sh" run
 # Only what the demo runs: the tests, benchmarks and fuzzers would triple a newcomer's wait.
-bash "$top/scripts/build.sh" nerolan-menubar nerolan-standin
+# A unity build compiles a batch of sources at a time, so the Qt headers are read once a batch
+# rather than once a file: a first build takes less than half the time. Its own folder keeps
+# the test build's settings (and objects) apart.
+BUILD_DIR=$build CMAKE_ARGS="-DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON" \
+  bash "$top/scripts/build.sh" nerolan-menubar nerolan-standin
 
 pids=()
 cleanup() {

@@ -8,10 +8,11 @@ bash "$top/scripts/setup-debian.sh" package
 
 # Debian's hardening: fortified libc calls, stack protector, read-only relocations bound at
 # start, position-independent program. CMake does not read CPPFLAGS, so they go in with CXXFLAGS.
+# Built as a unity build like the demo's, which so gets checked here too.
 cd "$top"
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DBUILD_TESTING=OFF -DNEROLAN_MANUAL_PAGES=ON -DCMAKE_STRIP="$top/packaging/strip-for-debian" \
+  -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON -DNEROLAN_MANUAL_PAGES=ON -DCMAKE_STRIP="$top/packaging/strip-for-debian" \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 # The manual pages need every shipped program, so this builds exactly what the package holds.
 cmake --build "$build" -j"$(nproc)" --target manual-pages package-changelog
