@@ -17,9 +17,10 @@ namespace {
 // (the file writes "off" for none).
 const QStringList kAuthWords{QStringLiteral("none"), QStringLiteral("login"),
                              QStringLiteral("plain")};
-const QStringList kKeys{QStringLiteral("host"),    QStringLiteral("port"), QStringLiteral("from"),
-                        QStringLiteral("auth"),    QStringLiteral("user"), QStringLiteral("tls"),
-                        QStringLiteral("starttls")};
+const QStringList kMailKeys{QStringLiteral("host"),    QStringLiteral("port"),
+                            QStringLiteral("from"),    QStringLiteral("auth"),
+                            QStringLiteral("user"),    QStringLiteral("tls"),
+                            QStringLiteral("starttls")};
 
 QString authWord(int authIndex) {
     // Any index but none and login means plain, as the file is written.
@@ -100,7 +101,7 @@ CtlReply mailCommand(const CtlOptions &options) {
         return shown(relay);
 
     const KeyValueArguments given =
-        parseKeyValueArguments(options.arguments.mid(1), kKeys, QStringLiteral("password"),
+        parseKeyValueArguments(options.arguments.mid(1), kMailKeys, QStringLiteral("password"),
                                QStringLiteral("--password-stdin"));
     if (given.refusal)
         return *given.refusal;

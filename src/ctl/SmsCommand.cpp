@@ -11,7 +11,7 @@ using namespace CtlChecks;
 
 namespace {
 
-const QStringList kKeys{
+const QStringList kSmsKeys{
     QStringLiteral("smsc"),    QStringLiteral("rate"),   QStringLiteral("port"),
     QStringLiteral("speed"),   QStringLiteral("parity"), QStringLiteral("stopbit"),
     QStringLiteral("databit"), QStringLiteral("flow"),   QStringLiteral("xflow")};
@@ -43,7 +43,7 @@ bool *switchField(SmsModemSettings &modem, const QString &key) {
 CtlReply shown(SmsModemSettings modem) {
     CtlReply reply;
     QJsonObject fields;
-    for (const QString &key : kKeys) {
+    for (const QString &key : kSmsKeys) {
         QString value;
         if (const QString *text = textField(modem, key)) {
             value = *text;
@@ -83,7 +83,7 @@ CtlReply smsCommand(const CtlOptions &options) {
         return shown(modem);
 
     const KeyValueArguments given = parseKeyValueArguments(
-        options.arguments.mid(1), kKeys, QStringLiteral("pin"), QStringLiteral("--pin-stdin"));
+        options.arguments.mid(1), kSmsKeys, QStringLiteral("pin"), QStringLiteral("--pin-stdin"));
     if (given.refusal)
         return *given.refusal;
     if (given.pairs.isEmpty() && !options.pinStdin)
