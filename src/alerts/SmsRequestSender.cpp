@@ -34,6 +34,13 @@ SmsRequestSender::SmsRequestSender(QObject *parent)
     });
 }
 
+SmsRequestSender::~SmsRequestSender() {
+    // The socket, destroyed last, would report its own end to endConnection(), which touches
+    // timers already gone.
+    QObject::disconnect(&m_socket, nullptr, this, nullptr);
+    m_socket.abort();
+}
+
 void SmsRequestSender::send(const QString &number, std::chrono::milliseconds bound,
                             std::chrono::milliseconds writeBound) {
     if (m_sendCalled)

@@ -37,6 +37,8 @@ public:
     static constexpr std::chrono::milliseconds kWriteBound{100'000};
 
     explicit SmsRequestSender(QObject *parent = nullptr);
+    // Drops a connection still open without reacting to its end: the members are going.
+    ~SmsRequestSender() override;
 
     // Starts sending the test SMS request for `number`. Only the first call does anything.
     // `bound` limits connecting and writing; `writeBound`, counted from the write, limits how
