@@ -23,7 +23,7 @@ private Q_SLOTS:
 };
 
 namespace {
-// How a launcher reads an Exec value back, written from the Desktop Entry specification and
+// How a launcher reads an Exec value back, written from the desktop entry format's rules and
 // independently of the writer: first the string escapes, then the quoting rules that split the
 // command line into arguments, then the %% field code.
 QStringList parseExec(const QString &value) {

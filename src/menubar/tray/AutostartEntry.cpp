@@ -5,7 +5,7 @@
 namespace AutostartEntry {
 
 namespace {
-// Characters the Desktop Entry specification reserves in an Exec argument: an argument that
+// Characters a desktop entry reserves in an Exec argument: an argument that
 // holds any of them must be quoted.
 bool needsQuotes(const QString &argument) {
     if (argument.isEmpty())
