@@ -1,6 +1,6 @@
 // The tray item's menu: its items in order, what each one does, the start-at-login check mark
 // following the entry on disk, and room for one more item before About.
-#include "Dialogs.h"
+#include "SectionTestSupport.h"
 #include "TrayMenu.h"
 
 #include <QAction>
@@ -20,15 +20,6 @@ private Q_SLOTS:
 };
 
 namespace {
-class RecordingDialogs : public Dialogs {
-public:
-    void message(const QString &text) override { messages.append(text); }
-    std::optional<QString> input(const QString &, const QString &, bool) override { return {}; }
-    std::optional<QString> chooseDirectory() override { return {}; }
-    void beep() override {}
-    QStringList messages;
-};
-
 QStringList itemTexts(const QMenu *menu) {
     QStringList texts;
     for (const QAction *action : menu->actions())
@@ -47,7 +38,7 @@ QAction *item(const QMenu *menu, const QString &text) {
 struct Fixture {
     QTemporaryDir dir;
     QString entryPath = dir.filePath(QStringLiteral("autostart/nerolan-menubar.desktop"));
-    RecordingDialogs dialogs;
+    SectionTestSupport::ScriptedDialogs dialogs;
     QSystemTrayIcon icon;
     int panelOpenings = 0;
     int webOpenings = 0;
