@@ -5,6 +5,7 @@
 #include "RelayClientValues.h"
 #include "StorableText.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -78,8 +79,9 @@ WriteResult MailRelaySettings::validate() const {
 std::optional<QString> MailRelaySettings::incompleteRelayWarning() const {
     if (!server.isEmpty() && !port.isEmpty())
         return std::nullopt;
-    return QStringLiteral("The mail relay needs a server and a port: until both are set, no "
-                          "alert mail can be sent.");
+    return QCoreApplication::translate("MailRelaySettings",
+                                       "The mail relay needs a server and a port: until both "
+                                       "are set, no alert mail can be sent.");
 }
 
 QByteArray MailRelaySettings::toFileContent() const {
