@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -61,8 +60,8 @@ struct Options {
 
 // The operator's language for everything the tray shows; log lines stay English.
 void speakOperatorsLanguage(const Options &options) {
-    const UiLanguage::Choice choice = UiLanguage::choose(
-        options.language, AppSettings::storedLanguage(), QLocale::system().uiLanguages());
+    const UiLanguage::Choice choice =
+        UiLanguage::chooseForThisRun(options.language, AppSettings::filePath());
     for (const QString &problem : choice.problems)
         qCWarning(lcApp, "%s: %s", qPrintable(QDir::toNativeSeparators(AppSettings::filePath())),
                   qPrintable(problem));

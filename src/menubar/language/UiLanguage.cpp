@@ -1,7 +1,10 @@
 #include "UiLanguage.h"
 
+#include "AppSettings.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -69,6 +72,12 @@ UiLanguage::Choice UiLanguage::choose(const std::optional<QString> &option,
     }
     choice.code = fromPreferences(desktopPreferences);
     return choice;
+}
+
+UiLanguage::Choice UiLanguage::chooseForThisRun(const std::optional<QString> &option,
+                                                const QString &settingsFile) {
+    return choose(option, AppSettings::storedLanguage(settingsFile),
+                  QLocale::system().uiLanguages());
 }
 
 bool UiLanguage::install(const QString &code) {

@@ -37,6 +37,11 @@ public:
                          const std::optional<QString> &remembered,
                          const QStringList &desktopPreferences);
 
+    // The choice for this run: `option` (--language), the language remembered in the app's
+    // settings file, the desktop's preferences from the environment.
+    static Choice chooseForThisRun(const std::optional<QString> &option,
+                                   const QString &settingsFile);
+
     // Loads the program's catalog for `code` and Qt's own (dialog buttons), where the system has
     // them, into the application. English loads nothing. Answers false when the program's own
     // catalog could not be loaded (it is built in, so that is a broken build).
