@@ -80,7 +80,9 @@ Examples:
 
   nerolanctl --json get
 
-  printf '%s\n' "$RELAY_PASSWORD" | nerolanctl --password-stdin mail set host=mail.example.com port=587 auth=login user=alerts starttls=on
+  nerolanctl mail set host=mail.example.com port=587 auth=login starttls=on
+
+  printf '%s\n' "$RELAY_PASSWORD" | nerolanctl --password-stdin mail set user=alerts
 )")
         .arg(QLatin1String(ServerSuite::kDefaultRoot))
         .arg(ServerSuite::kDefaultControlPort)

@@ -54,6 +54,9 @@ public:
         QFile out(path(file));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
+        // As the relay client requires of its file; a readable one draws a warning.
+        if (file == kMail || file == kSms)
+            QVERIFY(out.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     }
     QByteArray read(const QString &file) const {
         QFile in(path(file));
@@ -376,7 +379,8 @@ void CtlFilesTest::jsonIsOneStrictObject_data() {
     QTest::newRow("switch") << args({"set", "logD", "on"}) << 0
                             << done + QStringList{"key", "value", "serverAnswered"} << QString();
     QTest::newRow("serial") << args({"serial"}) << 0 << done + QStringList{"slots"} << QString();
-    QTest::newRow("mail") << args({"mail"}) << 0 << done + QStringList{"mail"} << QString();
+    QTest::newRow("mail") << args({"mail"}) << 0 << done + QStringList{"mail", "warnings"}
+                          << QString();
     QTest::newRow("unlock open") << args({"unlock"}) << 0 << done + QStringList{"locked"}
                                  << QString();
     QTest::newRow("invalid") << args({"set", "lang", "xx"}) << 1 << failed
@@ -565,6 +569,17 @@ void CtlFilesTest::helpMakesAManPage() {
     for (const char *section : {".SH SYNOPSIS", ".SS \"Commands:\"", ".SH OPTIONS",
                                 ".SS \"Exit status:\"", ".SH EXAMPLES"})
         QVERIFY2(page.contains(section), page.constData());
+    // Each command a term of its own, its description not glued onto it.
+    QVERIFY2(page.contains(".TP\nmail [show|set K=V...]\nthe mail relay"), page.constData());
+    // Each example a paragraph of its own, which a line continuation would run together.
+    const QByteArray examples = page.mid(page.indexOf(".SH EXAMPLES"));
+    QVERIFY2(examples.count(".IP\nnerolanctl ") + examples.count(".IP\nprintf ") >= 4,
+             examples.constData());
+    QVERIFY2(!examples.contains("\\\n") && !examples.contains("\\e\n"), examples.constData());
+    // Exit status 1 does not claim the usage errors, which exit 2.
+    const QByteArray exitStatus = page.mid(page.indexOf("Exit status:"));
+    QVERIFY2(!exitStatus.left(exitStatus.indexOf(".TP\n2\n")).contains("usage"),
+             exitStatus.constData());
 }
 
 QTEST_GUILESS_MAIN(CtlFilesTest)
