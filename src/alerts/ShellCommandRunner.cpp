@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <limits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <unistd.h>
 
@@ -185,10 +185,9 @@ CommandResult runCommand(const QString &commandLine, std::chrono::milliseconds b
     }
     const pid_t group = pid_t(shell.processId());
 
-    std::array pipes{PipeReading{readEnd.get(), &result.outputBytes,
-                                 std::numeric_limits<qsizetype>::max()},
-                     PipeReading{errorReadEnd.get(), &result.errorBytes,
-                                 CommandResult::kErrorBytesKept}};
+    std::array pipes{
+        PipeReading{readEnd.get(), &result.outputBytes, std::numeric_limits<qsizetype>::max()},
+        PipeReading{errorReadEnd.get(), &result.errorBytes, CommandResult::kErrorBytesKept}};
     const bool ended = readToEnd(pipes, deadline, cancel) && waitForExit(shell, deadline, cancel);
     if (!ended) {
         // The shell is still running, or a background member of its group still holds the

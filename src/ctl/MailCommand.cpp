@@ -122,8 +122,8 @@ CtlReply mailCommand(const CtlOptions &options) {
     if (given.refusal)
         return *given.refusal;
     if (given.pairs.isEmpty() && !options.passwordStdin && !options.clearPassword)
-        return CtlReply::usage(
-            QStringLiteral("mail set needs at least one K=V, --password-stdin or --clear-password"));
+        return CtlReply::usage(QStringLiteral(
+            "mail set needs at least one K=V, --password-stdin or --clear-password"));
     bool tlsGiven = false;
     for (const auto &[key, value] : given.pairs) {
         if (std::optional<CtlReply> refusal = apply(relay, key, value))
@@ -140,10 +140,10 @@ CtlReply mailCommand(const CtlOptions &options) {
                             *clearText + QStringLiteral(" Give tls=on or starttls=off"));
     if (const WriteResult storable = relay.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
-    const SecretChange password = secretChange(
-        {options.passwordStdin, options.clearPassword, QStringLiteral("password"),
-         QStringLiteral("Relay password"), QStringLiteral("--password-stdin"),
-         QStringLiteral("--clear-password")});
+    const SecretChange password =
+        secretChange({options.passwordStdin, options.clearPassword, QStringLiteral("password"),
+                      QStringLiteral("Relay password"), QStringLiteral("--password-stdin"),
+                      QStringLiteral("--clear-password")});
     if (password.refusal)
         return *password.refusal;
     if (password.value) {

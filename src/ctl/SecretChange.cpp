@@ -17,8 +17,8 @@ SecretChange secretChange(const SecretOptions &options) {
         return change;
     const std::optional<QString> secret = readSecret(options.prompt);
     if (!secret) {
-        change.refusal =
-            CtlReply::usage(QStringLiteral("%1: nothing on standard input").arg(options.stdinOption));
+        change.refusal = CtlReply::usage(
+            QStringLiteral("%1: nothing on standard input").arg(options.stdinOption));
         return change;
     }
     if (secret->isEmpty()) {

@@ -61,7 +61,7 @@ public:
 private:
     int m_fd;
     termios m_saved{};
-    struct sigaction m_previous[std::size(kEndingSignals)] {};
+    struct sigaction m_previous[std::size(kEndingSignals)]{};
     bool m_active = false;
 };
 

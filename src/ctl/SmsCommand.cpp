@@ -116,10 +116,9 @@ CtlReply smsCommand(const CtlOptions &options) {
     // of their lists, as in the panel.
     if (const WriteResult storable = modem.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
-    const SecretChange pin =
-        secretChange({options.pinStdin, options.clearPin, QStringLiteral("PIN"),
-                      QStringLiteral("SIM PIN"), QStringLiteral("--pin-stdin"),
-                      QStringLiteral("--clear-pin")});
+    const SecretChange pin = secretChange(
+        {options.pinStdin, options.clearPin, QStringLiteral("PIN"), QStringLiteral("SIM PIN"),
+         QStringLiteral("--pin-stdin"), QStringLiteral("--clear-pin")});
     if (pin.refusal)
         return *pin.refusal;
     if (pin.value) {

@@ -82,8 +82,8 @@ void ShellCommandRunnerTest::keepsStandardOutputAndErrorApart_data() {
     QTest::addColumn<QByteArray>("errorHas"); // empty: nothing on standard error
 
     QTest::newRow("nothing written") << "true" << QStringLiteral("") << 0 << QByteArray();
-    QTest::newRow("UTF-8 decoded") << R"(printf 'caf\303\251')" << QStringLiteral("café") << 0
-                                   << QByteArray();
+    QTest::newRow("UTF-8 decoded")
+        << R"(printf 'caf\303\251')" << QStringLiteral("café") << 0 << QByteArray();
     QTest::newRow("not UTF-8") << R"(printf 'ab\377')" << QString() << 0 << QByteArray();
     QTest::newRow("UTF-8 sequence cut off")
         << R"(printf 'caf\303')" << QString() << 0 << QByteArray();

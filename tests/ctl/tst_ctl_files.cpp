@@ -215,8 +215,8 @@ void CtlFilesTest::changesFilesByteForByte_data() {
         << QString();
     // An empty secret on standard input is refused; clearing one takes its own option.
     QTest::newRow("mail empty password")
-        << kMail << kRelayFile << args({"--password-stdin", "mail", "set"}) << QByteArray("\n")
-        << 1 << kRelayFile << QStringLiteral("--clear-password");
+        << kMail << kRelayFile << args({"--password-stdin", "mail", "set"}) << QByteArray("\n") << 1
+        << kRelayFile << QStringLiteral("--clear-password");
     QTest::newRow("mail password cleared")
         << kMail << kRelayFile << args({"mail", "set", "--clear-password"}) << none << 0
         << QByteArray(kRelayFile).replace("password pw\n", "password \n") << QString();
@@ -239,9 +239,9 @@ void CtlFilesTest::changesFilesByteForByte_data() {
                                    << none << 1 << kMissing << QStringLiteral("a line feed");
     const QByteArray modem("pin 1234\nsmsc +4917\nrate 5\nport /dev/ttyUSB0\nspeed 9600\n"
                            "parity Yes\nstopbit 1\ndatabit 8\nflow Off\nxflow Off\n");
-    QTest::newRow("sms empty PIN") << kSms << modem << args({"sms", "set", "--pin-stdin"})
-                                   << QByteArray("\n") << 1 << modem
-                                   << QStringLiteral("--clear-pin");
+    QTest::newRow("sms empty PIN")
+        << kSms << modem << args({"sms", "set", "--pin-stdin"}) << QByteArray("\n") << 1 << modem
+        << QStringLiteral("--clear-pin");
     QTest::newRow("sms PIN cleared") << kSms << modem << args({"sms", "set", "--clear-pin"}) << none
                                      << 0 << modem.mid(modem.indexOf('\n') + 1) << QString();
 }
@@ -468,9 +468,8 @@ void CtlFilesTest::testSmsEndsWhileTheServerKeepsTheConnection() {
     // 30 s, far above the 7 s the help promises and far below the 100 s of the panel's wait.
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    const CtlRun run =
-        runCtl({QStringLiteral("--sms-port"), QString::number(server.serverPort()),
-                QStringLiteral("test-sms"), QStringLiteral("+4917")});
+    const CtlRun run = runCtl({QStringLiteral("--sms-port"), QString::number(server.serverPort()),
+                               QStringLiteral("test-sms"), QStringLiteral("+4917")});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(run.out, QByteArray("SMS has been sent.\n"));
     QVERIFY(server.waitForNewConnection(10000));
