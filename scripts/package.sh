@@ -20,6 +20,12 @@ cmake --build "$build" -j"$(nproc)" --target manual-pages package-changelog
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 
+# The manual pages are made in a neutral environment: none may name the builder's home.
+if zgrep -lF "$HOME" "$build"/packaging/*.1.gz; then
+  echo "The manual pages above name $HOME, the home of whoever built them." >&2
+  exit 1
+fi
+
 # Every binary package, each checked the same way: nerolanctl (the command-line tool, for hosts
 # without a desktop) and nerolan-menubar (the tray app).
 logged=$(dpkg-parsechangelog -l "$top/packaging/debian/changelog" -S Version)
