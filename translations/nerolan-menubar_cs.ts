@@ -488,13 +488,6 @@
         <translation>Nic nevypsal.</translation>
     </message>
     <message>
-        <source>It printed:
-%1</source>
-        <extracomment>%1 is what the alerting tool printed, on the lines below.</extracomment>
-        <translation>Vypsal:
-%1</translation>
-    </message>
-    <message>
         <source>The test mail was not sent: %1</source>
         <extracomment>%1 says how the run of the alerting tool ended.</extracomment>
         <translation>Testovací e-mail nebyl odeslán: %1</translation>
@@ -502,6 +495,20 @@
     <message>
         <source>Email has been sent, please check your mailbox.</source>
         <translation>E-mail byl odeslán, zkontrolujte prosím svou poštovní schránku.</translation>
+    </message>
+    <message>
+        <source>On standard error:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard error, on the lines below.</extracomment>
+        <translation>Na standardní chybový výstup:
+%1</translation>
+    </message>
+    <message>
+        <source>On standard output:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard output, on the lines below.</extracomment>
+        <translation>Na standardní výstup:
+%1</translation>
     </message>
 </context>
 <context>

@@ -488,13 +488,6 @@
         <translation>Es hat nichts ausgegeben.</translation>
     </message>
     <message>
-        <source>It printed:
-%1</source>
-        <extracomment>%1 is what the alerting tool printed, on the lines below.</extracomment>
-        <translation>Es hat ausgegeben:
-%1</translation>
-    </message>
-    <message>
         <source>The test mail was not sent: %1</source>
         <extracomment>%1 says how the run of the alerting tool ended.</extracomment>
         <translation>Die Testmail wurde nicht gesendet: %1</translation>
@@ -502,6 +495,20 @@
     <message>
         <source>Email has been sent, please check your mailbox.</source>
         <translation>Die E-Mail wurde gesendet. Bitte prüfen Sie Ihr Postfach.</translation>
+    </message>
+    <message>
+        <source>On standard error:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard error, on the lines below.</extracomment>
+        <translation>Auf der Standardfehlerausgabe:
+%1</translation>
+    </message>
+    <message>
+        <source>On standard output:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard output, on the lines below.</extracomment>
+        <translation>Auf der Standardausgabe:
+%1</translation>
     </message>
 </context>
 <context>

@@ -488,13 +488,6 @@
         <translation>出力はありませんでした。</translation>
     </message>
     <message>
-        <source>It printed:
-%1</source>
-        <extracomment>%1 is what the alerting tool printed, on the lines below.</extracomment>
-        <translation>出力:
-%1</translation>
-    </message>
-    <message>
         <source>The test mail was not sent: %1</source>
         <extracomment>%1 says how the run of the alerting tool ended.</extracomment>
         <translation>テストメールは送信されませんでした: %1</translation>
@@ -502,6 +495,20 @@
     <message>
         <source>Email has been sent, please check your mailbox.</source>
         <translation>メールを送信しました。メールボックスをご確認ください。</translation>
+    </message>
+    <message>
+        <source>On standard error:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard error, on the lines below.</extracomment>
+        <translation>標準エラー出力:
+%1</translation>
+    </message>
+    <message>
+        <source>On standard output:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard output, on the lines below.</extracomment>
+        <translation>標準出力:
+%1</translation>
     </message>
 </context>
 <context>

@@ -488,13 +488,6 @@
         <translation>该工具没有任何输出。</translation>
     </message>
     <message>
-        <source>It printed:
-%1</source>
-        <extracomment>%1 is what the alerting tool printed, on the lines below.</extracomment>
-        <translation>该工具的输出：
-%1</translation>
-    </message>
-    <message>
         <source>The test mail was not sent: %1</source>
         <extracomment>%1 says how the run of the alerting tool ended.</extracomment>
         <translation>测试邮件未发送：%1</translation>
@@ -502,6 +495,20 @@
     <message>
         <source>Email has been sent, please check your mailbox.</source>
         <translation>邮件已发送，请检查您的邮箱。</translation>
+    </message>
+    <message>
+        <source>On standard error:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard error, on the lines below.</extracomment>
+        <translation>标准错误输出：
+%1</translation>
+    </message>
+    <message>
+        <source>On standard output:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard output, on the lines below.</extracomment>
+        <translation>标准输出：
+%1</translation>
     </message>
 </context>
 <context>
