@@ -30,6 +30,7 @@ tests=(
   msmtp
   # nerolanctl's tests read its dynamic section and make a man page from its --help
   binutils help2man
+  prometheus-node-exporter  # serves the file --check --output writes, as on a plant
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(

@@ -65,32 +65,47 @@ myTask::Found findWatched(const QByteArray &listing) {
 bool myTask::processesOK = true;
 qint32 myTask::lowerProcessesOK = kGraceStart;
 QString myTask::errDesc;
+QString myTask::lastFinding;
 
 bool myTask::getRunning() {
-    // A lister that fails or hangs gives no lines, as an empty listing would.
-    return decide(ProcessListing::readBlocking().value_or(QByteArray()));
+    return decide(ProcessListing::readBlocking());
+}
+
+bool myTask::decide(const ProcessListing::Outcome &outcome) {
+    if (!outcome.readable()) {
+        // Without a process table nothing is known about the server: a failing check all the
+        // same (the look stays as for any failure), but one that says what really went wrong.
+        return store(unreadableListingText(outcome.failure));
+    }
+    return decide(outcome.listing);
 }
 
 bool myTask::decide(const QByteArray &listing) {
     const auto found = findWatched(listing);
 
-    bool result = true;
-    QString error;
     if (found[kCommunications] && !stack::isStackOnline()) {
         // The communications process runs but the server did not answer the last probe.
-        if (--lowerProcessesOK <= 0) {
-            result = false;
-            error = communicationsText();
-        }
-    } else if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) {
+        return store(communicationsText());
+    }
+    if (std::all_of(found.begin(), found.end(), [](bool f) { return f; }))
+        return store(QString());
+    return store(missingProcessesText(found));
+}
+
+// Applies one check's finding (null for a fully good check) to the grace counter and the
+// stored result.
+bool myTask::store(const QString &finding) {
+    bool result = true;
+    QString error;
+    if (finding.isNull()) {
         lowerProcessesOK = kGraceStart;
     } else if (--lowerProcessesOK <= 0) {
         result = false;
-        error = missingProcessesText(found);
+        error = finding;
     }
-
     processesOK = result;
     errDesc = error;
+    lastFinding = finding;
     return result;
 }
 
@@ -116,6 +131,10 @@ QString myTask::communicationsText() {
     return QStringLiteral("Communication module is not responding. Please restart PC.");
 }
 
+QString myTask::unreadableListingText(const QString &why) {
+    return QStringLiteral("The process list could not be read: ") + why;
+}
+
 bool myTask::strContains(const QString &text, const QString &part) {
     return !part.isEmpty() && text.contains(part, Qt::CaseInsensitive);
 }
@@ -124,4 +143,5 @@ void myTask::resetForTests() {
     processesOK = true;
     lowerProcessesOK = kGraceStart;
     errDesc = QString();
+    lastFinding = QString();
 }
