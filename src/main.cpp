@@ -57,8 +57,7 @@ struct Options {
 
 // `usageExit`: the exit status of a command line that cannot be used. Under --check a
 // monitoring engine reads it, and for the engines a usage error is UNKNOWN.
-Options parseCommandLine(const QCoreApplication &app, int usageExit = 2)
-{
+Options parseCommandLine(const QCoreApplication &app, int usageExit = 2) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral(

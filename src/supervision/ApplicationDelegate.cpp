@@ -152,8 +152,7 @@ void ApplicationDelegate::periodicCheckProcesses()
 
 // Whoever reads the log must learn what the check found, also when the failure is tolerated
 // and the tray still shows the previous state.
-void ApplicationDelegate::logProcessCheck(bool result)
-{
+void ApplicationDelegate::logProcessCheck(bool result) {
     const char *answering = stack::isStackOnline() ? "yes" : "no";
     const QString finding = myTask::lastCheckFinding();
     if (finding.isNull()) {
@@ -164,8 +163,9 @@ void ApplicationDelegate::logProcessCheck(bool result)
                 "tolerated, the next one in a row is reported",
                 qPrintable(finding), answering);
     } else {
-        qCDebug(lcSupervision, "Process check failed and reported: %s (server answering: %s, "
-                               "%d failing checks in a row)",
+        qCDebug(lcSupervision,
+                "Process check failed and reported: %s (server answering: %s, "
+                "%d failing checks in a row)",
                 qPrintable(finding), answering, 2 - int(myTask::getLowerProcessesOK()));
     }
 }

@@ -100,8 +100,9 @@ QString formatPluginOutput(const MonitoringFindings &findings)
     QString line = QStringLiteral("NEROLAN %1 - %2")
                        .arg(QLatin1String(kWords[int(findings.status)]), findings.summary);
     // "U": not measured, rather than a zero a graph would take for six processes gone.
-    line += findings.listingRead ? QStringLiteral(" | processes=%1;;;0;6").arg(findings.runningCount())
-                                 : QStringLiteral(" | processes=U;;;0;6");
+    line += findings.listingRead
+                ? QStringLiteral(" | processes=%1;;;0;6").arg(findings.runningCount())
+                : QStringLiteral(" | processes=U;;;0;6");
     line += findings.probeAnswered ? QStringLiteral(" probe=%1s;;;0").arg(number(findings.probeSeconds))
                                    : QStringLiteral(" probe=U");
     line += QStringLiteral(" check=%1s;;;0").arg(number(findings.checkSeconds));
@@ -145,8 +146,7 @@ QString formatPrometheus(const MonitoringFindings &findings)
     return out;
 }
 
-QString writeMonitoringOutput(const QString &path, const QString &text)
-{
+QString writeMonitoringOutput(const QString &path, const QString &text) {
     QSaveFile file(path);
     // A new file gets the usual mode (0666 less the umask), so the exporter's own user can read
     // it; a file that is already there keeps its mode.

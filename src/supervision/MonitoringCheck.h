@@ -15,8 +15,8 @@ struct MonitoringFindings {
     Status status = Status::Unknown;
     QString summary;           // the error text, or what could not be checked
     bool serverInstalled = false; // the install tree is there; nothing else is looked at without
-    bool probed = false;       // the status probe was sent
-    bool listingRead = false;  // the process lister ran and printed a process table
+    bool probed = false;          // the status probe was sent
+    bool listingRead = false;     // the process lister ran and printed a process table
     myTask::Found found{};     // which of the six processes run
     bool probeAnswered = false;
     double probeSeconds = -1;  // round trip of the probe; negative when it got no answer

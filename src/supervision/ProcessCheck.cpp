@@ -10,8 +10,9 @@ ProcessCheck::ProcessCheck(QObject *parent)
     : QObject(parent)
     , m_deadline(new QTimer(this)) {
     m_deadline->setSingleShot(true);
-    connect(m_deadline, &QTimer::timeout, this,
-            [this] { conclude({{}, ProcessListing::timeoutFailure()}); });
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        conclude({{}, ProcessListing::timeoutFailure()});
+    });
 }
 
 ProcessCheck::~ProcessCheck() {

@@ -64,12 +64,14 @@ void ProcessListing::setTimeout(std::chrono::milliseconds timeout) {
 ProcessListing::Outcome ProcessListing::judge(QProcess::ExitStatus exitStatus, int exitCode,
                                               const QByteArray &output) {
     const QString said = listerMessage(output);
-    const QString saying = said.isEmpty() ? QStringLiteral(" and printed nothing")
-                                          : QStringLiteral(": ") + said;
+    const QString saying =
+        said.isEmpty() ? QStringLiteral(" and printed nothing") : QStringLiteral(": ") + said;
     if (exitStatus != QProcess::NormalExit)
         return {{}, QStringLiteral("%1 crashed%2").arg(program(), saying)};
     if (exitCode != 0)
-        return {{}, QStringLiteral("%1 exited with status %2%3").arg(program()).arg(exitCode).arg(saying)};
+        return {
+            {},
+            QStringLiteral("%1 exited with status %2%3").arg(program()).arg(exitCode).arg(saying)};
     if (!hasTableHeader(output))
         return {{},
                 said.isEmpty()

@@ -39,8 +39,7 @@ struct Run {
 // wait is only a safety net against a hang (a minute); the bounds under test are the
 // program's own.
 Run runProgram(const QString &program, const QStringList &arguments,
-               const QStringList &wrapper = {})
-{
+               const QStringList &wrapper = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -62,10 +61,9 @@ Run runProgram(const QString &program, const QStringList &arguments,
             QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
 }
 
-Run runCheck(const QStringList &arguments, const QStringList &wrapper = {})
-{
-    return runProgram(QStringLiteral(NEROLAN_APP), QStringList{QStringLiteral("--check")} + arguments,
-                      wrapper);
+Run runCheck(const QStringList &arguments, const QStringList &wrapper = {}) {
+    return runProgram(QStringLiteral(NEROLAN_APP),
+                      QStringList{QStringLiteral("--check")} + arguments, wrapper);
 }
 
 QString parsePrometheus(const QString &text, QMap<QString, double> &samples);
@@ -76,19 +74,15 @@ class NodeExporter {
 public:
     NodeExporter(QString program, QString textfileFolder)
         : m_program(std::move(program))
-        , m_folder(std::move(textfileFolder))
-    {
-    }
-    ~NodeExporter()
-    {
+        , m_folder(std::move(textfileFolder)) {}
+    ~NodeExporter() {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
             m_process.waitForFinished(10000);
         }
     }
 
-    bool start()
-    {
+    bool start() {
         QTcpServer free;
         if (!free.listen(QHostAddress::LocalHost, 0))
             return fail(QStringLiteral("no free port"));
@@ -118,8 +112,7 @@ public:
     }
 
     // One scrape of /metrics, read with the same strict parser as our own output.
-    QString scrape(QMap<QString, double> &samples)
-    {
+    QString scrape(QMap<QString, double> &samples) {
         QNetworkAccessManager network;
         network.setProxy(QNetworkProxy::NoProxy);
         QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/metrics").arg(m_port)));
@@ -136,7 +129,8 @@ public:
         // lines that matter here are taken apart.
         QString ours;
         for (const QString &line : QString::fromUtf8(reply->readAll()).split(QLatin1Char('\n'))) {
-            if (line.contains(QLatin1String("nerolan_")) || line.contains(QLatin1String("node_textfile_scrape_error")))
+            if (line.contains(QLatin1String("nerolan_")) ||
+                line.contains(QLatin1String("node_textfile_scrape_error")))
                 ours += line + QLatin1Char('\n');
         }
         return parsePrometheus(ours, samples);
@@ -145,8 +139,7 @@ public:
     QString error() const { return m_error; }
 
 private:
-    bool fail(const QString &why)
-    {
+    bool fail(const QString &why) {
         m_error = why;
         return false;
     }
@@ -204,8 +197,19 @@ QString parsePrometheus(const QString &text, QMap<QString, double> &samples)
     return QString();
 }
 
-bool canUseMountNamespace()
-{
+// Whether a process whose command line holds `name` runs on this machine (what the check's
+// matching would find).
+bool someoneRuns(const QString &name) {
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.readAll().toLower().contains(name.toLatin1()))
+            return true;
+    }
+    return false;
+}
+
+bool canUseMountNamespace() {
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
     return probe.waitForFinished(5000) && probe.exitCode() == 0;
@@ -213,16 +217,19 @@ bool canUseMountNamespace()
 
 // Runs the command in a mount namespace of its own where the process lister is broken the
 // way a monitoring host can break it.
-QStringList brokenPsWrapper(const QString &how)
-{
+QStringList brokenPsWrapper(const QString &how) {
     const QString mount =
         how == QLatin1String("psCannotRun")
             // /bin/ps is there but cannot be run, as on a broken install.
             ? QStringLiteral("mount --bind /dev/null \"$(readlink -f /bin/ps)\"")
             // /proc cannot be read: the real ps runs, says so and exits with a failure.
             : QStringLiteral("mount -t tmpfs none /proc");
-    return {QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("sh"),
-            QStringLiteral("-c"), mount + QStringLiteral(" && exec \"$@\""), QStringLiteral("sh")};
+    return {QStringLiteral("unshare"),
+            QStringLiteral("--mount"),
+            QStringLiteral("sh"),
+            QStringLiteral("-c"),
+            mount + QStringLiteral(" && exec \"$@\""),
+            QStringLiteral("sh")};
 }
 
 } // namespace
@@ -256,9 +263,9 @@ void MonitoringCheckTest::reportsEachState_data()
     QTest::newRow("control port silent")
         << QStringList{QStringLiteral("--control-mode"), QStringLiteral("silent")} << normal << 2
         << silentText << 6 << 0;
-    QTest::newRow("no install tree") << QStringList{} << QStringLiteral("noInstall") << 3
-                                     << QStringLiteral("NEROLAN UNKNOWN - No Nerolan server found at ")
-                                     << -1 << -1;
+    QTest::newRow("no install tree")
+        << QStringList{} << QStringLiteral("noInstall") << 3
+        << QStringLiteral("NEROLAN UNKNOWN - No Nerolan server found at ") << -1 << -1;
     QTest::newRow("ps cannot be run")
         << QStringList{} << QStringLiteral("psCannotRun") << 3
         << QStringLiteral("NEROLAN UNKNOWN - The process list could not be read: /bin/ps could "
@@ -279,6 +286,9 @@ void MonitoringCheckTest::reportsEachState()
     QFETCH(int, running);
     QFETCH(int, portUp);
 
+    const qsizetype missing = standinArguments.indexOf(QStringLiteral("--missing"));
+    if (missing >= 0 && someoneRuns(QStringLiteral("nerolan") + standinArguments.at(missing + 1)))
+        QSKIP("another server's process of that name runs on this machine; ps sees it too");
     StandInServer server;
     QVERIFY2(server.start(standinArguments), qPrintable(server.error()));
     QStringList wrapper;
@@ -352,8 +362,7 @@ void MonitoringCheckTest::reportsEachState()
 
 // A command line that cannot be used is UNKNOWN for a monitoring engine, said on standard
 // error, with nothing on standard output that could pass for a verdict.
-void MonitoringCheckTest::usageErrorsAreUnknown_data()
-{
+void MonitoringCheckTest::usageErrorsAreUnknown_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstLine");
@@ -389,8 +398,7 @@ void MonitoringCheckTest::usageErrorsAreUnknown_data()
         << QStringLiteral("nerolanctl: unknown option --bogus");
 }
 
-void MonitoringCheckTest::usageErrorsAreUnknown()
-{
+void MonitoringCheckTest::usageErrorsAreUnknown() {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(QString, firstLine);
@@ -404,31 +412,36 @@ void MonitoringCheckTest::usageErrorsAreUnknown()
 // The file for the node exporter's textfile collector, written with --output and read by the
 // real node exporter on a loopback port: every sample arrives unchanged, the file is replaced
 // in one step, and a failing write is UNKNOWN with the reason.
-void MonitoringCheckTest::nodeExporterServesTheOutputFile()
-{
-    const QString exporter = QStandardPaths::findExecutable(QStringLiteral("prometheus-node-exporter"));
+void MonitoringCheckTest::nodeExporterServesTheOutputFile() {
+    const QString exporter =
+        QStandardPaths::findExecutable(QStringLiteral("prometheus-node-exporter"));
     if (exporter.isEmpty())
         QSKIP("prometheus-node-exporter is not installed (scripts/setup-debian.sh tests)");
     StandInServer server;
-    QVERIFY2(server.start({QStringLiteral("--missing"), QStringLiteral("hmi")}),
-             qPrintable(server.error()));
+    QVERIFY2(server.start(), qPrintable(server.error()));
     QTemporaryDir textfiles;
     const QString file = textfiles.filePath(QStringLiteral("nerolan.prom"));
-    const QStringList arguments = {QStringLiteral("--format=prometheus"),
-                                   QStringLiteral("--server-root"), server.root(),
-                                   QStringLiteral("--control-port"),
-                                   QString::number(server.controlPort()),
-                                   QStringLiteral("--output"), file};
+    // A control port nobody listens on makes the server CRITICAL whatever else runs on the
+    // machine (another server's processes would hide a missing one from ps).
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    const auto checkInto = [&](const QString &path, quint16 controlPort) {
+        return runCheck({QStringLiteral("--format=prometheus"), QStringLiteral("--server-root"),
+                         server.root(), QStringLiteral("--control-port"),
+                         QString::number(controlPort), QStringLiteral("--output"), path});
+    };
+    const QStringList onlyTheFile{QStringLiteral("nerolan.prom")};
 
-    const Run written = runCheck(arguments);
+    const Run written = checkInto(file, closedPort);
     QCOMPARE(written.exitCode, 2);
     QCOMPARE(written.out, QString()); // everything went into the file
-    QCOMPARE(QDir(textfiles.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("nerolan.prom")});
+    QCOMPARE(QDir(textfiles.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
     QFile output(file);
     QVERIFY(output.open(QIODevice::ReadOnly));
-    QMap<QString, double> written_samples;
-    QCOMPARE(parsePrometheus(QString::fromUtf8(output.readAll()), written_samples), QString());
+    QMap<QString, double> writtenSamples;
+    QCOMPARE(parsePrometheus(QString::fromUtf8(output.readAll()), writtenSamples), QString());
     output.close();
     // Readable by the exporter's own user.
     QVERIFY(output.permissions() & QFileDevice::ReadOther);
@@ -438,37 +451,32 @@ void MonitoringCheckTest::nodeExporterServesTheOutputFile()
     QMap<QString, double> scraped;
     QString scrapeError = node.scrape(scraped);
     QVERIFY2(scrapeError.isEmpty(), qPrintable(scrapeError));
-    for (auto it = written_samples.cbegin(); it != written_samples.cend(); ++it) {
-        // The exporter's own timings differ by nature; every sample of ours arrives as written.
-        if (!it.key().endsWith(QLatin1String("_seconds")))
-            QCOMPARE(scraped.value(it.key(), -1), it.value());
-        else
-            QVERIFY2(scraped.contains(it.key()), qPrintable(it.key()));
+    for (auto it = writtenSamples.cbegin(); it != writtenSamples.cend(); ++it) {
+        // The exporter may print a number differently; every sample of ours arrives unchanged.
+        QVERIFY2(scraped.contains(it.key()), qPrintable(it.key()));
+        QCOMPARE(scraped.value(it.key()), it.value());
     }
     QCOMPARE(scraped.value(QStringLiteral("node_textfile_scrape_error"), -1), 0.0);
     QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 0.0);
-    QCOMPARE(scraped.value(QStringLiteral("nerolan_process_running{process=\"hmi\"}"), -1), 0.0);
+    QCOMPARE(scraped.value(QStringLiteral("nerolan_control_port_up"), -1), 0.0);
 
-    // The next pass replaces the file: the server is found healthy.
-    server.revive();
-    QTRY_COMPARE_WITH_TIMEOUT(runCheck(arguments).exitCode, 0, 60000);
+    // The next pass replaces the file: the server answers now.
+    QCOMPARE(checkInto(file, server.controlPort()).exitCode, 0);
     scrapeError = node.scrape(scraped);
     QVERIFY2(scrapeError.isEmpty(), qPrintable(scrapeError));
     QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 1.0);
     QCOMPARE(scraped.value(QStringLiteral("nerolan_check_unknown"), -1), 0.0);
-    QCOMPARE(QDir(textfiles.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("nerolan.prom")});
+    QCOMPARE(QDir(textfiles.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
 
-    // A folder that cannot take the file: UNKNOWN, the reason on standard error, and the file
-    // the exporter serves is the last good one.
-    const QStringList nowhere = {QStringLiteral("--format=prometheus"),
-                                 QStringLiteral("--server-root"), server.root(),
-                                 QStringLiteral("--output"),
-                                 textfiles.filePath(QStringLiteral("missing/nerolan.prom"))};
-    const Run failed = runCheck(nowhere);
+    // A folder that cannot take the file: UNKNOWN with the reason on standard error; the file
+    // the exporter serves stays the last one written.
+    const Run failed =
+        checkInto(textfiles.filePath(QStringLiteral("missing/nerolan.prom")), closedPort);
     QCOMPARE(failed.exitCode, 3);
     QVERIFY2(failed.err.startsWith(QStringLiteral("nerolan-menubar: cannot write ")),
              qPrintable(failed.err));
+    QCOMPARE(node.scrape(scraped), QString());
+    QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 1.0);
 }
 
 void MonitoringCheckTest::helpAndVersionNeedNoDisplay()

@@ -254,8 +254,7 @@ void ApplicationDelegateTest::redrawsOncePerChangedResult()
 
 // Whoever reads the log learns what each check found: a tolerated failure is called a failure,
 // with its reason and the word that it was tolerated.
-void ApplicationDelegateTest::logSaysWhatEachCheckFound()
-{
+void ApplicationDelegateTest::logSaysWhatEachCheckFound() {
     QByteArray gateMissing = m_healthy;
     gateMissing.replace("nerolangate", "nerolanXate");
     RecordingUi ui;

@@ -80,15 +80,16 @@ struct CheckOutcome {
 };
 
 char *toString(const CheckOutcome &o) {
-    return QTest::toString(QStringLiteral("(%1, %2, %3, %4)")
-                               .arg(o.result)
-                               .arg(o.counter)
-                               .arg(o.errDesc.isNull() ? QStringLiteral("<absent>") : o.errDesc,
-                                    o.finding));
+    return QTest::toString(
+        QStringLiteral("(%1, %2, %3, %4)")
+            .arg(o.result)
+            .arg(o.counter)
+            .arg(o.errDesc.isNull() ? QStringLiteral("<absent>") : o.errDesc, o.finding));
 }
 
 CheckOutcome currentOutcome(bool result) {
-    return {result, myTask::getLowerProcessesOK(), myTask::getErrDesc(), myTask::lastCheckFinding()};
+    return {result, myTask::getLowerProcessesOK(), myTask::getErrDesc(),
+            myTask::lastCheckFinding()};
 }
 
 } // namespace
@@ -133,8 +134,8 @@ private:
         ServerSuite::current().setPsProgram(QStringLiteral(NEROLAN_FAKE_PS));
         qunsetenv("FAKE_PS_HANG");
         qunsetenv("FAKE_PS_EXIT");
-        ProcessListing::setTimeout(step == QLatin1String("psHangs") ? kHangBound
-                                                                    : ProcessListing::kDefaultTimeout);
+        ProcessListing::setTimeout(
+            step == QLatin1String("psHangs") ? kHangBound : ProcessListing::kDefaultTimeout);
         setServerAnswers(step != QLatin1String("silent"));
         if (step == QLatin1String("good") || step == QLatin1String("silent"))
             useListing(m_healthy);
@@ -153,7 +154,8 @@ private:
         } else if (step == QLatin1String("psFailsChatty")) {
             QByteArray lines;
             for (int i = 0; i < 200; ++i)
-                lines += "warning " + QByteArray::number(i) + ": " + QByteArray(100, 'x') + "\t\x1b[31m\n";
+                lines += "warning " + QByteArray::number(i) + ": " + QByteArray(100, 'x') +
+                         "\t\x1b[31m\n";
             useListing(lines + m_healthy);
             qputenv("FAKE_PS_EXIT", "1");
         } else if (step == QLatin1String("noTable"))
@@ -341,8 +343,8 @@ private Q_SLOTS:
     void listerFailure_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("why"); // after the program's path; a prefix
-        QTest::newRow("ps missing") << QStringLiteral("psMissing")
-                                    << QStringLiteral(" could not be started: ");
+        QTest::newRow("ps missing")
+            << QStringLiteral("psMissing") << QStringLiteral(" could not be started: ");
         QTest::newRow("ps exits with a failure")
             << QStringLiteral("psFails")
             << QStringLiteral(" exited with status 1: Error, do this: mount -t proc proc /proc");
@@ -352,8 +354,8 @@ private Q_SLOTS:
         QTest::newRow("no process table") << QStringLiteral("noTable")
                                           << QStringLiteral(" printed no process table: ps: "
                                                             "unknown output format: etime");
-        QTest::newRow("empty output") << QStringLiteral("empty")
-                                      << QStringLiteral(" printed nothing");
+        QTest::newRow("empty output")
+            << QStringLiteral("empty") << QStringLiteral(" printed nothing");
         QTest::newRow("ps hangs") << QStringLiteral("psHangs")
                                   << QStringLiteral(" did not finish within 500 ms and was killed");
     }
@@ -413,8 +415,8 @@ private Q_SLOTS:
 
     void asyncCheckAgreesWithGetRunning() {
         QFETCH(QStringList, steps);
-        const bool listerFails = steps.first() != QLatin1String("good") &&
-                                 steps.first() != QLatin1String("silent");
+        const bool listerFails =
+            steps.first() != QLatin1String("good") && steps.first() != QLatin1String("silent");
 
         SupervisionWarnings warnings;
         QList<CheckOutcome> blocking;
