@@ -286,9 +286,17 @@ void MonitoringCheckTest::reportsEachState()
     QFETCH(int, running);
     QFETCH(int, portUp);
 
+    // ps sees every process on the machine: where another server (another test run on a
+    // shared machine) runs a process of the name left out here, nothing is missing to see.
     const qsizetype missing = standinArguments.indexOf(QStringLiteral("--missing"));
-    if (missing >= 0 && someoneRuns(QStringLiteral("nerolan") + standinArguments.at(missing + 1)))
-        QSKIP("another server's process of that name runs on this machine; ps sees it too");
+    const auto othersStandIn = [&] {
+        return missing >= 0 &&
+               someoneRuns(QStringLiteral("nerolan") + standinArguments.at(missing + 1));
+    };
+    const char *const othersStandInWhy =
+        "another server's process of that name runs on this machine; ps sees it too";
+    if (othersStandIn())
+        QSKIP(othersStandInWhy);
     StandInServer server;
     QVERIFY2(server.start(standinArguments), qPrintable(server.error()));
     QStringList wrapper;
@@ -311,6 +319,8 @@ void MonitoringCheckTest::reportsEachState()
     };
 
     const Run plugin = runCheck(arguments, wrapper);
+    if (plugin.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
     QCOMPARE(plugin.exitCode, exitCode);
     const QStringList lines = plugin.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
@@ -326,11 +336,15 @@ void MonitoringCheckTest::reportsEachState()
     // nerolanctl's status is the same pass with the same words and codes.
     const Run ctl = runProgram(QStringLiteral(NEROLAN_CTL),
                                serverArguments + QStringList{QStringLiteral("status")}, wrapper);
+    if (ctl.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
     QCOMPARE(ctl.exitCode, exitCode);
     QVERIFY2(statusOf(ctl.out).startsWith(statusLine), qPrintable(ctl.out));
 
     const Run prometheus =
         runCheck(arguments + QStringList{QStringLiteral("--format=prometheus")}, wrapper);
+    if (prometheus.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
     QCOMPARE(prometheus.exitCode, exitCode);
     QMap<QString, double> samples;
     const QString error = parsePrometheus(prometheus.out, samples);
