@@ -30,6 +30,8 @@ tests=(
   msmtp
   # nerolanctl's tests read its dynamic section and make a man page from its --help
   binutils help2man
+  # and type at a real interactive bash in a terminal: its completion and the lock prompt
+  tmux bash-completion
   prometheus-node-exporter  # serves the file --check --output writes, as on a plant
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
