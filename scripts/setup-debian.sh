@@ -37,6 +37,7 @@ tests=(
   binutils help2man
   # and type at a real interactive bash in a terminal: its completion and the lock prompt
   tmux bash-completion
+  prometheus-node-exporter  # serves the file --check --output writes, as on a plant
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(

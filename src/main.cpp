@@ -50,6 +50,7 @@ struct Options {
     // --check: one pass for monitoring engines, then exit.
     bool check = false;
     bool prometheus = false;
+    QString outputFile; // --output: the check's output goes there, replaced in one step
     std::chrono::milliseconds probeBound{5000};
     // The options this instance was given that point it at its server, as a start at login
     // should repeat them; the root made absolute, since a login does not start in our folder.
@@ -72,8 +73,9 @@ void speakOperatorsLanguage(const Options &options) {
         qCDebug(lcApp, "Speaking %s", qPrintable(choice.code));
 }
 
-Options parseCommandLine(const QCoreApplication &app)
-{
+// `usageExit`: the exit status of a command line that cannot be used. Under --check a
+// monitoring engine reads it, and for the engines a usage error is UNKNOWN.
+Options parseCommandLine(const QCoreApplication &app, int usageExit = 2) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral(
@@ -135,14 +137,21 @@ Options parseCommandLine(const QCoreApplication &app)
                        "desktop's, else en).")
             .arg(UiLanguage::codes().join(QStringLiteral(", "))),
         QStringLiteral("code"));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        QStringLiteral("Write the output of --check to this file instead of standard output, "
+                       "replacing it in one step (for the node exporter's textfile collector)."),
+        QStringLiteral("file"));
     parser.addOptions({root, controlPort, smsPort, probeInterval, checkInterval, trayWait, verbose,
-                       check, format, probeTimeout, language});
-    parser.process(app);
+                       check, format, probeTimeout, language, output});
 
-    auto fail = [](const QString &message) {
+    auto fail = [usageExit](const QString &message) {
         std::fprintf(stderr, "nerolan-menubar: %s\n", qPrintable(message));
-        std::exit(2);
+        std::exit(usageExit);
     };
+    if (!parser.parse(app.arguments()))
+        fail(parser.errorText());
+    parser.process(app); // the line is understood: only --help and --version act here
 
     AppSettings::Overrides given;
     if (parser.isSet(root))
@@ -200,6 +209,16 @@ Options parseCommandLine(const QCoreApplication &app)
     options.prometheus = formatName == QLatin1String("prometheus");
     if (parser.isSet(probeTimeout))
         seconds(probeTimeout, options.probeBound);
+    if (options.check && !parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("--check takes no arguments besides options, not \"%1\"")
+                 .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(output)) {
+        if (!options.check)
+            fail(QStringLiteral("--output belongs to --check"));
+        options.outputFile = parser.value(output);
+        if (options.outputFile.isEmpty())
+            fail(QStringLiteral("--output needs a file name"));
+    }
     // Our own debug lines (every probe and check) only when asked for.
     QLoggingCategory::setFilterRules(parser.isSet(verbose)
                                          ? QStringLiteral("nerolan.*.debug=true")
@@ -236,10 +255,19 @@ void nameApplication() {
 int checkOnceForMonitoring(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     nameApplication();
-    const Options options = parseCommandLine(app);
+    const Options options = parseCommandLine(app, kMonitoringUsageExit);
     const MonitoringFindings findings = runMonitoringCheck(options.probeBound);
     const QString out =
         options.prometheus ? formatPrometheus(findings) : formatPluginOutput(findings);
+    if (!options.outputFile.isEmpty()) {
+        // Whoever reads the file cannot see this; the timer's log (standard error) can.
+        const QString error = writeMonitoringOutput(options.outputFile, out);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "nerolan-menubar: %s\n", qPrintable(error));
+            return int(MonitoringFindings::Status::Unknown);
+        }
+        return int(findings.status);
+    }
     std::fputs(out.toUtf8().constData(), stdout);
     std::fflush(stdout);
     return int(findings.status);

@@ -77,33 +77,52 @@ bool myTask::processesOK = true;
 qint32 myTask::lowerProcessesOK = kGraceStart;
 QString myTask::errDesc;
 myTask::Found myTask::errFound{};
+QString myTask::unreadableWhy;
+QString myTask::lastFinding;
 
 bool myTask::getRunning() {
-    // A lister that fails or hangs gives no lines, as an empty listing would.
-    return decide(ProcessListing::readBlocking().value_or(QByteArray()));
+    return decide(ProcessListing::readBlocking());
+}
+
+bool myTask::decide(const ProcessListing::Outcome &outcome) {
+    if (!outcome.readable()) {
+        // Without a process table nothing is known about the server: a failing check all the
+        // same (the look stays as for any failure), but one that says what really went wrong.
+        const bool result = store(unreadableListingText(outcome.failure), Found{});
+        unreadableWhy = processesOK ? QString() : outcome.failure;
+        return result;
+    }
+    return decide(outcome.listing);
 }
 
 bool myTask::decide(const QByteArray &listing) {
     const auto found = findWatched(listing);
 
-    bool result = true;
-    QString error;
     if (found[kCommunications] && !stack::isStackOnline()) {
         // The communications process runs but the server did not answer the last probe.
-        if (--lowerProcessesOK <= 0) {
-            result = false;
-            error = communicationsText();
-        }
-    } else if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) {
+        return store(communicationsText(), found);
+    }
+    if (std::all_of(found.begin(), found.end(), [](bool f) { return f; }))
+        return store(QString(), found);
+    return store(missingProcessesText(found), found);
+}
+
+// Applies one check's finding (null for a fully good check) to the grace counter and the
+// stored result.
+bool myTask::store(const QString &finding, const Found &found) {
+    bool result = true;
+    QString error;
+    if (finding.isNull()) {
         lowerProcessesOK = kGraceStart;
     } else if (--lowerProcessesOK <= 0) {
         result = false;
-        error = missingProcessesText(found);
+        error = finding;
     }
-
     processesOK = result;
     errDesc = error;
     errFound = found;
+    unreadableWhy = QString();
+    lastFinding = finding;
     return result;
 }
 
@@ -134,6 +153,11 @@ QString myTask::getShownErrDesc() {
         return errDesc;
     if (errDesc == communicationsText())
         return QCoreApplication::translate("myTask", kCommunicationsSource);
+    if (!unreadableWhy.isNull()) {
+        //: %1 is the process lister's own message, in English as the system gave it.
+        return QCoreApplication::translate("myTask", "The process list could not be read: %1")
+            .arg(unreadableWhy);
+    }
     const QString pattern = QCoreApplication::translate("myTask", kMissingSource);
     // English keeps its text exactly as it always was, blanks included; a translation gets
     // the names as a list.
@@ -147,6 +171,10 @@ QString myTask::getShownErrDesc() {
     return pattern.arg(names.join(QStringLiteral(", ")));
 }
 
+QString myTask::unreadableListingText(const QString &why) {
+    return QStringLiteral("The process list could not be read: ") + why;
+}
+
 bool myTask::strContains(const QString &text, const QString &part) {
     return !part.isEmpty() && text.contains(part, Qt::CaseInsensitive);
 }
@@ -156,4 +184,6 @@ void myTask::resetForTests() {
     lowerProcessesOK = kGraceStart;
     errDesc = QString();
     errFound = {};
+    unreadableWhy = QString();
+    lastFinding = QString();
 }
