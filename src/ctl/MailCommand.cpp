@@ -1,6 +1,7 @@
 // mail: the mail relay file, with the panel's rules; the password only on standard input.
 #include "CtlCommands.h"
 
+#include "ConfigFolderLock.h"
 #include "CtlChecks.h"
 #include "KeyValueArguments.h"
 #include "MailRelaySettings.h"
@@ -94,6 +95,25 @@ CtlReply mailCommand(const CtlOptions &options) {
         return CtlReply::usage(QStringLiteral("mail show takes nothing more"));
     if (options.pinStdin)
         return CtlReply::usage(QStringLiteral("--pin-stdin belongs to sms set"));
+    // Read before the lock is taken: a prompt on a terminal waits for the operator.
+    std::optional<QString> password;
+    if (action == QLatin1String("set") && options.passwordStdin) {
+        bool undecodable = false;
+        password = readSecret(QStringLiteral("Relay password"), &undecodable);
+        if (undecodable)
+            return notUtf8(QStringLiteral("The password on standard input"));
+        if (!password)
+            return CtlReply::usage(QStringLiteral("--password-stdin: nothing on standard input"));
+    }
+    // From the load to the save, so that another writer's change made meanwhile is not lost.
+    std::optional<ConfigFolderLock> lock;
+    if (action == QLatin1String("set")) {
+        lock.emplace(path);
+        if (!lock->isHeld())
+            return CtlReply::refused(
+                QStringLiteral("write-failed"),
+                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+    }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
     MailRelaySettings relay = MailRelaySettings::load(path);
@@ -123,18 +143,17 @@ CtlReply mailCommand(const CtlOptions &options) {
                                 QStringLiteral("cannot be off while starttls is on"));
         relay.tls = true;
     }
-    if (options.passwordStdin) {
-        const std::optional<QString> password = readSecret(QStringLiteral("Relay password"));
-        if (!password)
-            return CtlReply::usage(QStringLiteral("--password-stdin: nothing on standard input"));
+    if (password)
         relay.password = *password;
-    }
     if (const WriteResult storable = relay.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
-    if (const WriteResult written = relay.save(path); !written)
+    const WriteResult written = relay.save(path);
+    if (!written)
         return CtlReply::refused(QStringLiteral("write-failed"), written.error);
 
     CtlReply reply = shown(relay);
+    if (!written.notice.isEmpty())
+        reply.lines << QStringLiteral("note: ") + written.notice;
     const QStringList warnings = relayWarnings(relay);
     for (const QString &warning : warnings)
         reply.lines << QStringLiteral("warning: ") + warning;

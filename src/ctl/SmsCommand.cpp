@@ -1,6 +1,7 @@
 // sms: the SMS modem file, with the panel's rules; the PIN only on standard input.
 #include "CtlCommands.h"
 
+#include "ConfigFolderLock.h"
 #include "CtlChecks.h"
 #include "KeyValueArguments.h"
 #include "SecretInput.h"
@@ -75,6 +76,25 @@ CtlReply smsCommand(const CtlOptions &options) {
         return CtlReply::usage(QStringLiteral("sms show takes nothing more"));
     if (options.passwordStdin)
         return CtlReply::usage(QStringLiteral("--password-stdin belongs to mail set"));
+    // Read before the lock is taken: a prompt on a terminal waits for the operator.
+    std::optional<QString> pin;
+    if (action == QLatin1String("set") && options.pinStdin) {
+        bool undecodable = false;
+        pin = readSecret(QStringLiteral("SIM PIN"), &undecodable);
+        if (undecodable)
+            return notUtf8(QStringLiteral("The PIN on standard input"));
+        if (!pin)
+            return CtlReply::usage(QStringLiteral("--pin-stdin: nothing on standard input"));
+    }
+    // From the load to the save, so that another writer's change made meanwhile is not lost.
+    std::optional<ConfigFolderLock> lock;
+    if (action == QLatin1String("set")) {
+        lock.emplace(path);
+        if (!lock->isHeld())
+            return CtlReply::refused(
+                QStringLiteral("write-failed"),
+                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+    }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
     // What the panel shows: the presets, then whatever the file says.
@@ -98,12 +118,8 @@ CtlReply smsCommand(const CtlOptions &options) {
             return invalidValue(key, QStringLiteral("\"%1\" is neither on nor off").arg(value));
         *switchField(modem, key) = *on;
     }
-    if (options.pinStdin) {
-        const std::optional<QString> pin = readSecret(QStringLiteral("SIM PIN"));
-        if (!pin)
-            return CtlReply::usage(QStringLiteral("--pin-stdin: nothing on standard input"));
+    if (pin)
         modem.pin = *pin;
-    }
     // The choices (speed, stop and data bits) must be items of their lists, as in the panel.
     if (const WriteResult storable = modem.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
