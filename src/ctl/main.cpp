@@ -34,6 +34,9 @@ int firstArgumentNotUtf8(int argc, char *argv[]) {
 
 int main(int argc, char *argv[]) {
     const int undecodableArgument = firstArgumentNotUtf8(argc, argv);
+    // Taken before Qt sees the arguments: it may take some of its own out.
+    const QString undecodableText =
+        undecodableArgument ? QString::fromUtf8(argv[undecodableArgument]) : QString();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nerolanctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NEROLAN_VERSION));
@@ -60,7 +63,8 @@ int main(int argc, char *argv[]) {
         print(stderr, QStringLiteral("nerolanctl: warning: %1\n").arg(problem));
     const CtlReply reply =
         !argumentsReadable
-            ? CtlChecks::notUtf8(QStringLiteral("Argument %1").arg(undecodableArgument))
+            ? CtlChecks::notUtf8(
+                  QStringLiteral("Argument %1 (%2)").arg(undecodableArgument).arg(undecodableText))
         : parse.error.isEmpty() ? runCtlCommand(options)
                                 : CtlReply::usage(parse.error);
 
