@@ -75,6 +75,16 @@ bool writeWhole(const QString &path, const QByteArray &content, QFileDevice::Per
     return true;
 }
 
+// The files holding the relay password and the SIM PIN are the owner's alone, as in a real
+// install: the relay client refuses a password file that others can read, so a demo tree with
+// a looser one would show a failure no installed server has.
+bool makeOwnerOnly(const QString &path, QString *error) {
+    if (QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+        return true;
+    *error = QStringLiteral("cannot make %1 private").arg(path);
+    return false;
+}
+
 bool isOurTool(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -104,16 +114,22 @@ bool layOutInstallTree(const ServerSuite &suite, const QString &standinProgram,
         }
     }
 
-    const std::pair<QString, const char *> configuration[] = {
-        {suite.mainSettingsFile(), kMainSettings},
-        {suite.serialPortMapFile(), kSerialPortMap},
-        {suite.mailRelayFile(), kMailRelay},
-        {suite.smsModemFile(), kSmsModem},
+    struct ConfigurationFile {
+        QString path;
+        const char *content;
+        bool ownerOnly;
     };
-    for (const auto &[path, content] : configuration) {
-        if (!fresh && QFileInfo::exists(path))
+    const ConfigurationFile configuration[] = {
+        {suite.mainSettingsFile(), kMainSettings, false},
+        {suite.serialPortMapFile(), kSerialPortMap, false},
+        {suite.mailRelayFile(), kMailRelay, true},
+        {suite.smsModemFile(), kSmsModem, true},
+    };
+    for (const ConfigurationFile &file : configuration) {
+        if (!fresh && QFileInfo::exists(file.path))
             continue;
-        if (!writeWhole(path, content, {}, error))
+        if (!writeWhole(file.path, file.content, {}, error) ||
+            (file.ownerOnly && !makeOwnerOnly(file.path, error)))
             return false;
     }
 

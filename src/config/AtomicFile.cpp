@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "ConfigFolderLock.h"
 #include "TemporarySibling.h"
 
 #include <QCoreApplication>
@@ -9,12 +10,19 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcConfigFiles, "nerolan.config")
+// Narrowed modes have a category of their own: nerolanctl tells them in its reply and keeps
+// them off standard error, where they would be said twice.
+Q_LOGGING_CATEGORY(lcFileModes, "nerolan.config.modes")
 
 namespace AtomicFile {
 namespace {
@@ -54,19 +62,6 @@ QString couldNotSave(const QString &path, const QString &reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-// The file a write replaces: a symbolic link (or a chain of them) is followed to its target,
-// so the link stays and the file it points to gets the new content, as for a write in place.
-QString resolvedTarget(const QString &path) {
-    QString current = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(current);
-        if (!info.isSymLink())
-            return current;
-        current = info.symLinkTarget();
-    }
-    return current; // a loop: the rename reports it
-}
-
 // A secret file that everyone may read is said once per file and run: the operator may have
 // chosen it for the server's account, so it is not changed, but it should not go unnoticed.
 void warnOnceIfReadableByOthers(const QString &target, mode_t mode) {
@@ -81,28 +76,130 @@ void warnOnceIfReadableByOthers(const QString &target, mode_t mode) {
               qPrintable(QDir::toNativeSeparators(target)), unsigned(mode & 07777));
 }
 
-// The permission bits the new content gets, or nothing for the default of a new file.
-std::optional<mode_t> modeFor(const QString &target, Access access, QString *error) {
+QString modeText(mode_t mode) {
+    return QStringLiteral("%1").arg(unsigned(mode & 07777), 4, 8, QLatin1Char('0'));
+}
+
+QString accountName(uid_t uid) {
+    if (const passwd *account = ::getpwuid(uid))
+        return QString::fromLocal8Bit(account->pw_name);
+    return QStringLiteral("user %1").arg(uid);
+}
+
+// Whether the account `uid` may read a file of `group` with `mode` that it does not own.
+bool canReadAsNonOwner(uid_t uid, gid_t group, mode_t mode) {
+    if (mode & S_IROTH)
+        return true;
+    if (!(mode & S_IRGRP))
+        return false;
+    const passwd *account = ::getpwuid(uid);
+    if (!account)
+        return false;
+    if (account->pw_gid == group)
+        return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const QByteArray name(account->pw_name);
+    if (::getgrouplist(name.constData(), account->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        if (::getgrouplist(name.constData(), account->pw_gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(size_t(count));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// What the new file is made of before any content is written to it.
+struct Plan {
+    std::optional<mode_t> mode;     // nothing: the default of a new file
+    std::optional<struct stat> old; // the replaced file; nothing when there is none
+    QString notice;                 // told after the write succeeded
+};
+
+std::optional<Plan> planFor(const QString &target, Access access, QString *error) {
+    Plan plan;
     struct stat status {};
     if (::stat(QFile::encodeName(target).constData(), &status) != 0) {
-        if (errno != ENOENT)
+        if (errno != ENOENT) {
             *error = qt_error_string(errno);
-        if (access == Access::Secret)
-            return S_IRUSR | S_IWUSR;
-        return std::nullopt;
+            return std::nullopt;
+        }
+        if (access != Access::KeepExisting)
+            plan.mode = S_IRUSR | S_IWUSR;
+        return plan;
     }
-    if (access == Access::Secret)
+    plan.old = status;
+    switch (access) {
+    case Access::KeepExisting:
+        plan.mode = status.st_mode & 07777;
+        break;
+    case Access::Secret:
         warnOnceIfReadableByOthers(target, status.st_mode);
-    return status.st_mode & 07777;
+        plan.mode = status.st_mode & 07777;
+        break;
+    case Access::OwnerOnly:
+        plan.mode = S_IRUSR | S_IWUSR;
+        if (status.st_mode & (S_IRWXG | S_IRWXO))
+            plan.notice = QStringLiteral("%1 was readable by other accounts (mode %2); it is "
+                                         "now %3, as the mail relay client accepts no other.")
+                              .arg(QDir::toNativeSeparators(target), modeText(status.st_mode),
+                                   modeText(*plan.mode));
+        break;
+    }
+    return plan;
+}
+
+// Gives the new file the replaced file's owner and group. Root can; another writer keeps the
+// group where it belongs to it, and refuses when the owner, who may be the account the server
+// runs under, could not read the file it would get. A new file written by root goes to the
+// folder's owner, for the same reason.
+bool keepOwner(TemporarySibling &file, const QString &target, const Plan &plan, QString *error) {
+    const std::optional<struct stat> created = file.status();
+    if (!created) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    struct stat wanted {};
+    if (plan.old) {
+        wanted = *plan.old;
+    } else if (::geteuid() == 0) {
+        if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &wanted) != 0)
+            return true; // nothing to follow: root's own file, as before
+    } else {
+        return true;
+    }
+    if (created->st_uid == wanted.st_uid && created->st_gid == wanted.st_gid)
+        return true;
+    if (::geteuid() == 0) {
+        if (!file.setOwner(wanted.st_uid, wanted.st_gid)) {
+            *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    // Not root: a group of ours can be kept, the owner cannot. A failure is no reason to stop.
+    gid_t group = created->st_gid;
+    if (created->st_gid != wanted.st_gid && file.tryGroup(wanted.st_gid))
+        group = wanted.st_gid;
+    // Root reads whatever the mode says.
+    if (created->st_uid == wanted.st_uid || wanted.st_uid == 0 ||
+        canReadAsNonOwner(wanted.st_uid, group, created->st_mode))
+        return true;
+    *error = QStringLiteral("it belongs to %1, and saved by %2 it would belong to %2 with mode "
+                            "%3, which %1 cannot read (the server may run as %1); save it as %1 "
+                            "or as root")
+                 .arg(accountName(wanted.st_uid), accountName(created->st_uid),
+                      modeText(created->st_mode));
+    return false;
 }
 
 enum class Attempt { Written, Failed, FileChanged };
 
 // One write through a temporary file. With `expected` set, the file must still hold what the
-// new content was made from right before it is replaced.
+// new content was made from right before it is replaced. The caller holds the folder's lock.
 Attempt writeOnce(const QString &path, const QByteArray &content, Access access,
-                  const FileState *expected, QString *error) {
-    const QString target = resolvedTarget(path);
+                  const FileState *expected, QString *error, QString *notice) {
+    const QString target = ConfigFolderLock::resolvedTarget(path);
     const QByteArray encodedTarget = QFile::encodeName(target);
     // A file the operator made read-only stays as it is, although the folder would allow
     // replacing it.
@@ -111,23 +208,39 @@ Attempt writeOnce(const QString &path, const QByteArray &content, Access access,
         *error = QStringLiteral("the file is not writable (%1)").arg(qt_error_string(errno));
         return Attempt::Failed;
     }
-    const std::optional<mode_t> mode = modeFor(target, access, error);
-    if (!error->isEmpty())
+    const std::optional<Plan> plan = planFor(target, access, error);
+    if (!plan)
         return Attempt::Failed;
 
     TemporarySibling::removeStranded(target);
     TemporarySibling file(target);
-    if (!file.create(mode) || !file.write(content)) {
+    if (!file.create(plan->mode)) {
         *error = file.errorString();
         return Attempt::Failed;
     }
+    if (!keepOwner(file, target, *plan, error))
+        return Attempt::Failed; // `file` removes the temporary file
+    if (!file.write(content) || !file.flush()) {
+        *error = file.errorString();
+        return Attempt::Failed;
+    }
+    // As late as it can be: the slow part (the flush) is behind us, so a foreign writer's
+    // edit is lost only if it lands between this read and the rename.
     if (expected && !stateOf(path).sameContentAs(*expected))
-        return Attempt::FileChanged; // `file` removes the temporary file
+        return Attempt::FileChanged;
     if (!file.commit()) {
         *error = file.errorString();
         return Attempt::Failed;
     }
+    if (!plan->notice.isEmpty()) {
+        qCWarning(lcFileModes).noquote() << plan->notice;
+        *notice = plan->notice;
+    }
     return Attempt::Written;
+}
+
+QString lockRefusal(const QString &path, const ConfigFolderLock &lock) {
+    return couldNotSave(path, lock.errorString());
 }
 
 } // namespace
@@ -140,13 +253,22 @@ std::optional<QByteArray> readWholeFile(const QString &path) {
 }
 
 WriteResult writeWhole(const QString &path, const QByteArray &content, Access access) {
+    const ConfigFolderLock lock(path);
+    if (!lock.isHeld())
+        return WriteResult::failure(lockRefusal(path, lock));
     QString error;
-    if (writeOnce(path, content, access, nullptr, &error) == Attempt::Written)
-        return WriteResult::success();
-    return WriteResult::failure(couldNotSave(path, error));
+    QString notice;
+    if (writeOnce(path, content, access, nullptr, &error, &notice) != Attempt::Written)
+        return WriteResult::failure(couldNotSave(path, error));
+    WriteResult written = WriteResult::success();
+    written.notice = notice;
+    return written;
 }
 
 WriteResult rewrite(const QString &path, const ContentChange &change, Access access) {
+    const ConfigFolderLock lock(path);
+    if (!lock.isHeld())
+        return WriteResult::failure(lockRefusal(path, lock));
     for (int attempt = 0; attempt < kChangeAttempts; ++attempt) {
         const FileState before = stateOf(path);
         if (!before.readError.isEmpty())
@@ -157,9 +279,13 @@ WriteResult rewrite(const QString &path, const ContentChange &change, Access acc
         const QByteArray content =
             change(before.exists ? std::optional<QByteArray>(before.bytes) : std::nullopt);
         QString error;
-        switch (writeOnce(path, content, access, &before, &error)) {
-        case Attempt::Written:
-            return WriteResult::success();
+        QString notice;
+        switch (writeOnce(path, content, access, &before, &error, &notice)) {
+        case Attempt::Written: {
+            WriteResult written = WriteResult::success();
+            written.notice = notice;
+            return written;
+        }
         case Attempt::Failed:
             return WriteResult::failure(couldNotSave(path, error));
         case Attempt::FileChanged:

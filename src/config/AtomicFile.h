@@ -12,21 +12,32 @@
 // these files at any moment, so a file is never written in place: the new content goes to a
 // temporary file in the same folder, which then replaces the file in one step. A failure at any
 // point leaves the old file as it was and is reported to the caller.
+//
+// Every write holds the folder's ConfigFolderLock, so our own writers (panel, tray, every
+// nerolanctl) never overwrite each other's changes. A replaced file keeps its owner and group:
+// root (sudo, a configuration tool with become) gives the new file to the old file's owner, as
+// the server may read it under that account. A writer that cannot keep the owner refuses when
+// the old owner could not read the new file.
 namespace AtomicFile {
 
 enum class Access {
     KeepExisting, // the replaced file's permission bits; a new file gets the usual default
-    // For files holding a password or a PIN in clear text: a new file is made 0600. An
-    // existing file keeps its bits, since the server may read it under another account and
-    // narrowing them would silence its alerts; if anyone may read it, that is logged once.
+    // For files holding a PIN in clear text: a new file is made 0600. An existing file keeps
+    // its bits, since the server may read it under another account and narrowing them would
+    // silence its alerts; if anyone may read it, that is logged once.
     Secret,
+    // Always 0600: the mail relay client, run as the file's owner, refuses a file holding a
+    // password that group or others can read, so a looser file would stop every alert mail.
+    // A looser existing file is narrowed, logged once and told in the result's notice.
+    OwnerOnly,
 };
 
 // The whole file, or nothing when it is missing or cannot be read.
 std::optional<QByteArray> readWholeFile(const QString &path);
 
 // Replaces the file with `content`. A symbolic link is followed: its target is replaced and
-// the link stays.
+// the link stays. Callers that load the file, change it and save it hold a ConfigFolderLock
+// around all of it.
 WriteResult writeWhole(const QString &path, const QByteArray &content, Access access);
 
 // Computes the new content from what the file holds now (nothing when it is missing). The

@@ -1,9 +1,11 @@
 #include "GeneralSettingsRules.h"
 
 #include "DecimalText.h"
+#include "StorableText.h"
 #include "loadSaveSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -42,6 +44,22 @@ WriteResult createFolder(const QString &path) {
             .arg(path, reason));
 }
 
+// The main settings file ends a value at a space, so a folder with one would be read back cut
+// and the server would use another folder; a line feed would start a line of its own. A
+// replacement character is what a name whose bytes are not UTF-8 decodes to: stored, it would
+// name a folder other than the chosen one.
+WriteResult refuseFolderPath(const QString &fieldName, const QString &path) {
+    if (path.contains(QChar::ReplacementCharacter))
+        return WriteResult::failure(
+            QStringLiteral("%1 %2 has a name that is not UTF-8 text; it cannot be stored. The "
+                           "setting was not changed.")
+                .arg(fieldName, path));
+    WriteResult storable = refuseCharacters(fieldName, path, u" \n");
+    if (!storable)
+        storable.error += QStringLiteral(" The setting was not changed.");
+    return storable;
+}
+
 } // namespace
 
 namespace GeneralSettingsRules {
@@ -77,8 +95,17 @@ int integerTextValue(QStringView text) {
     return leadingDecimalInt32(text);
 }
 
+std::optional<int> storableIntegerTextValue(QStringView text) {
+    return leadingDecimalInt32InRange(text);
+}
+
 WriteResult changeProjectFolder(const QString &chosen) {
-    const QString projectFolder = QStringLiteral("%1/prj").arg(chosen);
+    // Clean, so that the root gives /prj and not //prj.
+    const QString projectFolder = QDir::cleanPath(chosen + QStringLiteral("/prj"));
+    if (WriteResult storable =
+            refuseFolderPath(QStringLiteral("The project folder"), projectFolder);
+        !storable)
+        return storable;
     if (WriteResult created = createFolder(projectFolder); !created)
         return created;
     return loadSaveSettings::changeSettings(QLatin1String(loadSaveSettings::kProjectFolderKey),
@@ -86,14 +113,20 @@ WriteResult changeProjectFolder(const QString &chosen) {
 }
 
 WriteResult changeDatalogFolder(const QString &chosen) {
-    if (WriteResult created = createFolder(chosen); !created)
+    const QString datalogFolder = QDir::cleanPath(chosen);
+    const QString ftpUserFolder = QDir::cleanPath(chosen + QStringLiteral("/ftpuser"));
+    if (WriteResult storable =
+            refuseFolderPath(QStringLiteral("The data-log folder"), ftpUserFolder);
+        !storable)
+        return storable;
+    if (WriteResult created = createFolder(datalogFolder); !created)
         return created;
     if (WriteResult stored = loadSaveSettings::changeSettings(
-            QLatin1String(loadSaveSettings::kDatalogFolderKey), chosen);
+            QLatin1String(loadSaveSettings::kDatalogFolderKey), datalogFolder);
         !stored)
         return stored;
     return loadSaveSettings::changeSettings(QLatin1String(loadSaveSettings::kFtpUserFolderKey),
-                                            QStringLiteral("%1/ftpuser").arg(chosen));
+                                            ftpUserFolder);
 }
 
 } // namespace GeneralSettingsRules

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 // The rules of the general settings that both front ends apply, the panel's controls and the
 // command line alike: what an integer field accepts, which languages are offered, how "no size
@@ -25,7 +26,14 @@ int storedDataSize(bool limited, int size);
 bool isIntegerText(QStringView text);
 // The value such a text stands for: its leading decimal integer, 0 for the empty text.
 int integerTextValue(QStringView text);
+// The same for a value about to be stored: nothing when it lies beyond the 32-bit range the
+// file holds. Such a value is refused; stored as the nearest limit, it would be another value
+// than the one given, with nobody told.
+std::optional<int> storableIntegerTextValue(QStringView text);
 
+// Both refuse a path the settings file cannot hold (a space, a line feed, a name that is not
+// UTF-8 text) before anything is created, and store paths clean ("/prj", never "//prj").
+//
 // The project folder is "<chosen>/prj": created with its missing parents (an existing folder
 // counts as created), then stored under pFolder. A folder that cannot be created stores
 // nothing; the failure names the folder and the reason.

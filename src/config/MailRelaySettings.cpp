@@ -120,5 +120,5 @@ WriteResult MailRelaySettings::save(const QString &path) const {
     WriteResult checked = validate();
     if (!checked)
         return checked;
-    return AtomicFile::writeWhole(path, toFileContent(), AtomicFile::Access::Secret);
+    return AtomicFile::writeWhole(path, toFileContent(), AtomicFile::Access::OwnerOnly);
 }

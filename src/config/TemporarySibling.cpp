@@ -98,7 +98,24 @@ bool TemporarySibling::write(const QByteArray &content) {
     return true;
 }
 
-bool TemporarySibling::commit() {
+bool TemporarySibling::setOwner(uid_t owner, gid_t group) {
+    if (::fchown(m_fd, owner, group) != 0)
+        return fail({});
+    return true;
+}
+
+bool TemporarySibling::tryGroup(gid_t group) {
+    return ::fchown(m_fd, uid_t(-1), group) == 0;
+}
+
+std::optional<struct stat> TemporarySibling::status() const {
+    struct stat status {};
+    if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+bool TemporarySibling::flush() {
     // On disk before the rename: after a power cut the file is the old or the new content,
     // never an empty one.
     if (::fsync(m_fd) != 0 && errno != EINVAL)
@@ -107,6 +124,13 @@ bool TemporarySibling::commit() {
     m_fd = -1;
     if (::close(fd) != 0)
         return fail({});
+    m_flushed = true;
+    return true;
+}
+
+bool TemporarySibling::commit() {
+    if (!m_flushed && !flush())
+        return false;
     if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) !=
         0)
         return fail({});

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The new content of a file is written next to it under a name of its own,
@@ -25,8 +26,18 @@ public:
     // Creates the temporary file with `mode` set before any byte is written; without a mode it
     // gets what a new file gets (0666 less the umask).
     bool create(std::optional<mode_t> mode);
+    // Gives the file to `owner` and `group` (-1 keeps either); only root may give it away.
+    bool setOwner(uid_t owner, gid_t group);
+    // The file's status as created (its owner, group and mode).
+    std::optional<struct stat> status() const;
+    // Gives the file to `group` if this process may (a group it belongs to); false otherwise,
+    // and the file stays as it was.
+    bool tryGroup(gid_t group);
     bool write(const QByteArray &content);
-    // Flushes to disk and renames over the target; afterwards the target holds the content.
+    // Flushes the content to disk and closes the file; the target is not touched yet.
+    bool flush();
+    // Renames over the target (flushing first if that was not done); afterwards the target
+    // holds the content.
     bool commit();
 
     QString errorString() const { return m_error; }
@@ -42,6 +53,7 @@ private:
     QString m_target;
     QString m_path;
     int m_fd = -1;
+    bool m_flushed = false;
     bool m_done = false; // committed, or removed: nothing left to clean up
     QString m_error;
 };

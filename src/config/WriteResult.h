@@ -10,9 +10,12 @@
 struct [[nodiscard]] WriteResult {
     bool ok = true;
     QString error;
+    // Something the operator should know about a write that succeeded (a mode that had to be
+    // narrowed); shown with the success message.
+    QString notice;
 
     static WriteResult success() { return {}; }
-    static WriteResult failure(QString reason) { return {false, std::move(reason)}; }
+    static WriteResult failure(QString reason) { return {false, std::move(reason), {}}; }
 
     explicit operator bool() const { return ok; }
 };

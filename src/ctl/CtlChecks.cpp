@@ -60,4 +60,10 @@ CtlReply invalidValue(const QString &field, const QString &why) {
                              QStringLiteral("%1: %2; nothing was written").arg(field, why));
 }
 
+CtlReply notUtf8(const QString &what) {
+    return CtlReply::refused(
+        QStringLiteral("invalid-value"),
+        QStringLiteral("%1 is not valid UTF-8 text; nothing was written").arg(what));
+}
+
 } // namespace CtlChecks

@@ -24,5 +24,8 @@ QString onOffWord(bool on);
 
 // A refusal for a value the field does not take.
 CtlReply invalidValue(const QString &field, const QString &why);
+// A refusal for bytes that are not UTF-8 text (`what`: where they came from). Decoded anyway
+// they would turn into other characters and store another folder or password than meant.
+CtlReply notUtf8(const QString &what);
 
 } // namespace CtlChecks

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 
 using namespace CtlChecks;
 
@@ -164,13 +165,18 @@ CtlReply setDataSize(const QString &key, const QString &value) {
         return storedOrFailed(
             loadSaveSettings::setDataSize(GeneralSettingsRules::storedDataSize(false, 0)), key,
             value);
-    const int size = GeneralSettingsRules::integerTextValue(value);
-    if (!GeneralSettingsRules::isIntegerText(value) || size < 0)
+    const std::optional<int> size = GeneralSettingsRules::storableIntegerTextValue(value);
+    if (!GeneralSettingsRules::isIntegerText(value) ||
+        GeneralSettingsRules::integerTextValue(value) < 0)
         return invalidValue(
             key, QStringLiteral("\"%1\" is neither a size of 0 or more nor off").arg(value));
+    if (!size)
+        return invalidValue(key, QStringLiteral("%1 is larger than the largest size, %2")
+                                     .arg(value.trimmed())
+                                     .arg(std::numeric_limits<int>::max()));
     return storedOrFailed(
-        loadSaveSettings::setDataSize(GeneralSettingsRules::storedDataSize(true, size)), key,
-        QString::number(size));
+        loadSaveSettings::setDataSize(GeneralSettingsRules::storedDataSize(true, *size)), key,
+        QString::number(*size));
 }
 
 CtlReply setGeneral(const QString &key, const QString &value) {

@@ -41,7 +41,11 @@ CtlReply lockCommand(const CtlOptions &options) {
     if (SettingsLockRules::isLocked(loadSaveSettings::GUIpasswd()))
         return CtlReply::refused(QStringLiteral("locked"),
                                  QStringLiteral("settings are locked already; unlock them first"));
-    const std::optional<QString> password = readSecret(SettingsLockRules::kLockPrompt);
+    bool undecodable = false;
+    const std::optional<QString> password =
+        readSecret(SettingsLockRules::kLockPrompt, &undecodable);
+    if (undecodable)
+        return notUtf8(QStringLiteral("The password on standard input"));
     // The panel stores an empty value for an empty answer, which locks nothing; a script that
     // fed no password has made a mistake worth hearing about.
     if (!password || password->isEmpty())
@@ -57,7 +61,11 @@ CtlReply unlockCommand(const CtlOptions &options) {
     const QString storedDigest = loadSaveSettings::GUIpasswd();
     if (!SettingsLockRules::isLocked(storedDigest))
         return lockState(false, QStringLiteral("settings are not locked"));
-    const std::optional<QString> password = readSecret(SettingsLockRules::kUnlockPrompt);
+    bool undecodable = false;
+    const std::optional<QString> password =
+        readSecret(SettingsLockRules::kUnlockPrompt, &undecodable);
+    if (undecodable)
+        return notUtf8(QStringLiteral("The password on standard input"));
     if (!password || password->isEmpty())
         return noPassword(QStringLiteral("the settings stay locked"));
     if (!SettingsLockRules::unlocks(*password, storedDigest))

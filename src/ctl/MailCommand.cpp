@@ -1,6 +1,7 @@
 // mail: the mail relay file, with the panel's rules; the password only on standard input.
 #include "CtlCommands.h"
 
+#include "ConfigFolderLock.h"
 #include "CtlChecks.h"
 #include "KeyValueArguments.h"
 #include "MailRelaySettings.h"
@@ -110,6 +111,22 @@ CtlReply mailCommand(const CtlOptions &options) {
         return CtlReply::usage(QStringLiteral("mail show takes nothing more"));
     if (options.pinStdin || options.clearPin)
         return CtlReply::usage(QStringLiteral("--pin-stdin and --clear-pin belong to sms set"));
+    // Read before the lock is taken: a prompt on a terminal waits for the operator.
+    const SecretChange password =
+        secretChange({options.passwordStdin, options.clearPassword, QStringLiteral("password"),
+                      QStringLiteral("Relay password"), QStringLiteral("--password-stdin"),
+                      QStringLiteral("--clear-password")});
+    if (password.refusal)
+        return *password.refusal;
+    // From the load to the save, so that another writer's change made meanwhile is not lost.
+    std::optional<ConfigFolderLock> lock;
+    if (action == QLatin1String("set")) {
+        lock.emplace(path);
+        if (!lock->isHeld())
+            return CtlReply::refused(
+                QStringLiteral("write-failed"),
+                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+    }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
     MailRelaySettings relay = MailRelaySettings::load(path);
@@ -140,24 +157,21 @@ CtlReply mailCommand(const CtlOptions &options) {
                             *clearText + QStringLiteral(" Give tls=on or starttls=off"));
     if (const WriteResult storable = relay.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
-    const SecretChange password =
-        secretChange({options.passwordStdin, options.clearPassword, QStringLiteral("password"),
-                      QStringLiteral("Relay password"), QStringLiteral("--password-stdin"),
-                      QStringLiteral("--clear-password")});
-    if (password.refusal)
-        return *password.refusal;
     if (password.value) {
         relay.password = *password.value;
         if (const WriteResult storable = relay.validate(); !storable)
             return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
     }
-    if (const WriteResult written = relay.save(path); !written)
+    const WriteResult written = relay.save(path);
+    if (!written)
         return CtlReply::refused(QStringLiteral("write-failed"), written.error);
 
     QStringList warnings;
     if (const std::optional<QString> incomplete = relay.incompleteRelayWarning())
         warnings << *incomplete;
     CtlReply reply = shown(relay, warnings);
+    if (!written.notice.isEmpty())
+        reply.lines << QStringLiteral("note: ") + written.notice;
     reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
     return reply;
 }

@@ -1,5 +1,6 @@
 #include "SecretChange.h"
 
+#include "CtlChecks.h"
 #include "SecretInput.h"
 
 SecretChange secretChange(const SecretOptions &options) {
@@ -15,7 +16,14 @@ SecretChange secretChange(const SecretOptions &options) {
     }
     if (!options.fromStdin)
         return change;
-    const std::optional<QString> secret = readSecret(options.prompt);
+    bool undecodable = false;
+    const std::optional<QString> secret = readSecret(options.prompt, &undecodable);
+    if (undecodable) {
+        // Decoded anyway, it would be another secret than the one meant.
+        change.refusal =
+            CtlChecks::notUtf8(QStringLiteral("The %1 on standard input").arg(options.what));
+        return change;
+    }
     if (!secret) {
         change.refusal = CtlReply::usage(
             QStringLiteral("%1: nothing on standard input").arg(options.stdinOption));

@@ -1,5 +1,7 @@
 #include "SecretInput.h"
 
+#include "StorableText.h"
+
 #include <QByteArray>
 
 #include <csignal>
@@ -89,7 +91,9 @@ std::optional<QByteArray> readLine() {
 
 } // namespace
 
-std::optional<QString> readSecret(const QString &prompt) {
+std::optional<QString> readSecret(const QString &prompt, bool *notUtf8) {
+    if (notUtf8)
+        *notUtf8 = false;
     std::optional<QByteArray> line;
     if (isatty(STDIN_FILENO)) {
         std::fprintf(stderr, "%s: ", prompt.toUtf8().constData());
@@ -105,5 +109,8 @@ std::optional<QString> readSecret(const QString &prompt) {
     }
     if (!line)
         return std::nullopt;
-    return QString::fromUtf8(*line);
+    std::optional<QString> text = decodeUtf8Strictly(*line);
+    if (!text && notUtf8)
+        *notUtf8 = true;
+    return text;
 }

@@ -1,6 +1,7 @@
 // serial: the map of the six serial ports, with the panel's file rules.
 #include "CtlCommands.h"
 
+#include "ConfigFolderLock.h"
 #include "CtlChecks.h"
 #include "SerialPortMap.h"
 #include "ServerSuite.h"
@@ -23,6 +24,15 @@ CtlReply serialCommand(const CtlOptions &options) {
     if (options.arguments.size() > 2)
         return CtlReply::usage(QStringLiteral("serial takes [SLOT [TEXT]]"));
     const QString path = ServerSuite::current().serialPortMapFile();
+    // From the load to the save, so that another writer's change made meanwhile is not lost.
+    std::optional<ConfigFolderLock> lock;
+    if (options.arguments.size() == 2) {
+        lock.emplace(path);
+        if (!lock->isHeld())
+            return CtlReply::refused(
+                QStringLiteral("write-failed"),
+                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+    }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
     SerialPortMap map = SerialPortMap::load(path);

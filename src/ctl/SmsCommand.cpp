@@ -1,6 +1,7 @@
 // sms: the SMS modem file, with the panel's rules; the PIN only on standard input.
 #include "CtlCommands.h"
 
+#include "ConfigFolderLock.h"
 #include "CtlChecks.h"
 #include "KeyValueArguments.h"
 #include "SecretChange.h"
@@ -88,6 +89,21 @@ CtlReply smsCommand(const CtlOptions &options) {
     if (options.passwordStdin || options.clearPassword)
         return CtlReply::usage(
             QStringLiteral("--password-stdin and --clear-password belong to mail set"));
+    // Read before the lock is taken: a prompt on a terminal waits for the operator.
+    const SecretChange pin = secretChange(
+        {options.pinStdin, options.clearPin, QStringLiteral("PIN"), QStringLiteral("SIM PIN"),
+         QStringLiteral("--pin-stdin"), QStringLiteral("--clear-pin")});
+    if (pin.refusal)
+        return *pin.refusal;
+    // From the load to the save, so that another writer's change made meanwhile is not lost.
+    std::optional<ConfigFolderLock> lock;
+    if (action == QLatin1String("set")) {
+        lock.emplace(path);
+        if (!lock->isHeld())
+            return CtlReply::refused(
+                QStringLiteral("write-failed"),
+                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+    }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
     // What the panel shows: the presets, then whatever the file says.
@@ -116,11 +132,6 @@ CtlReply smsCommand(const CtlOptions &options) {
     // of their lists, as in the panel.
     if (const WriteResult storable = modem.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
-    const SecretChange pin = secretChange(
-        {options.pinStdin, options.clearPin, QStringLiteral("PIN"), QStringLiteral("SIM PIN"),
-         QStringLiteral("--pin-stdin"), QStringLiteral("--clear-pin")});
-    if (pin.refusal)
-        return *pin.refusal;
     if (pin.value) {
         modem.pin = *pin.value;
         if (const WriteResult storable = modem.validate(); !storable)

@@ -1,10 +1,12 @@
 // nerolanctl: the server's settings and alert tests from a shell, for machines without a
 // desktop and for fleets run by configuration tools. QtCore and QtNetwork only.
+#include "CtlChecks.h"
 #include "CtlCommands.h"
 #include "CtlOptions.h"
 #include "HelpText.h"
 #include "MonitoringCheck.h"
 #include "ServerSuite.h"
+#include "StorableText.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -18,9 +20,24 @@ void print(std::FILE *stream, const QString &text) {
     std::fputs(text.toUtf8().constData(), stream);
 }
 
+// The first argument whose bytes are not UTF-8 text (1-based), or 0. Qt would decode such an
+// argument with replacement characters, and a folder or value other than the one typed would
+// be stored.
+int firstArgumentNotUtf8(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (!decodeUtf8Strictly(QByteArrayView(argv[i])))
+            return i;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    const int undecodableArgument = firstArgumentNotUtf8(argc, argv);
+    // Taken before Qt sees the arguments: it may take some of its own out.
+    const QString undecodableText =
+        undecodableArgument ? QString::fromUtf8(argv[undecodableArgument]) : QString();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nerolanctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(NEROLAN_VERSION));
@@ -28,22 +45,29 @@ int main(int argc, char *argv[]) {
     // are for the tray's log; here the outcome goes to the operator directly, once. Other
     // warnings still reach standard error.
     QLoggingCategory::setFilterRules(QStringLiteral(
-        "nerolan.*.debug=false\nnerolan.*.info=false\nnerolan.panel.settings.warning=false"));
+        "nerolan.*.debug=false\nnerolan.*.info=false\nnerolan.panel.settings.warning=false\n"
+        "nerolan.config.modes.warning=false"));
 
     const CtlParse parse = parseCtlArguments(app.arguments().mid(1));
     const CtlOptions &options = parse.options;
-    if (parse.error.isEmpty() && options.help) {
+    const bool argumentsReadable = undecodableArgument == 0;
+    if (argumentsReadable && parse.error.isEmpty() && options.help) {
         print(stdout, ctlHelpText());
         return 0;
     }
-    if (parse.error.isEmpty() && options.version) {
+    if (argumentsReadable && parse.error.isEmpty() && options.version) {
         print(stdout, QStringLiteral("nerolanctl %1\n").arg(QLatin1String(NEROLAN_VERSION)));
         return 0;
     }
 
     for (const QString &problem : applyServerOptions(options, ServerSuite::current()))
         print(stderr, QStringLiteral("nerolanctl: warning: %1\n").arg(problem));
-    CtlReply reply = parse.error.isEmpty() ? runCtlCommand(options) : CtlReply::usage(parse.error);
+    CtlReply reply =
+        !argumentsReadable
+            ? CtlChecks::notUtf8(
+                  QStringLiteral("Argument %1 (%2)").arg(undecodableArgument).arg(undecodableText))
+        : parse.error.isEmpty() ? runCtlCommand(options)
+                                : CtlReply::usage(parse.error);
     // status speaks to monitoring engines, for which a usage error is UNKNOWN.
     const bool usageError = reply.reason == QLatin1String("usage");
     if (usageError && options.command == QLatin1String("status"))

@@ -18,7 +18,7 @@ QString notSetWhenEmpty(const QString &value) {
 
 } // namespace
 
-RelayClientReading readWithRelayClient(const QString &file) {
+RelayClientReading readWithRelayClient(const QString &file, std::optional<unsigned> account) {
     QProcess client;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -26,8 +26,15 @@ RelayClientReading readWithRelayClient(const QString &file) {
     client.setProcessChannelMode(QProcess::MergedChannels);
     // It reads a mail from its input even when it only pretends to send it.
     client.setStandardInputFile(QProcess::nullDevice());
-    client.start(QStringLiteral("msmtp"),
-                 {QStringLiteral("--pretend"), QStringLiteral("--file=") + file});
+    const QStringList arguments{QStringLiteral("--pretend"), QStringLiteral("--file=") + file};
+    if (account)
+        client.start(QStringLiteral("setpriv"),
+                     QStringList{QStringLiteral("--reuid=%1").arg(*account),
+                                 QStringLiteral("--regid=%1").arg(*account),
+                                 QStringLiteral("--clear-groups"), QStringLiteral("msmtp")} +
+                         arguments);
+    else
+        client.start(QStringLiteral("msmtp"), arguments);
     RelayClientReading reading;
     if (!client.waitForStarted(10'000) || !client.waitForFinished(30'000)) {
         reading.output = QStringLiteral("msmtp did not run: ") + client.errorString();

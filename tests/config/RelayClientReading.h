@@ -19,7 +19,10 @@ struct RelayClientReading {
     QStringList settings;
 };
 
-RelayClientReading readWithRelayClient(const QString &file);
+// With `account`, the client runs as that account (through setpriv; the caller is root), as
+// the server's alerting tool runs it under the server's account.
+RelayClientReading readWithRelayClient(const QString &file,
+                                       std::optional<unsigned> account = std::nullopt);
 
 // The lines the client shows for a file holding `settings` exactly as stored. It masks the
 // password, so only whether one is set shows.

@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "ConfigFolderLock.h"
 #include "ConfigTestFiles.h"
 
 #include <QDir>
@@ -8,6 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ConfigTestFiles;
@@ -83,7 +89,36 @@ qint64 endedProcessId() {
     return process.waitForFinished(10000) ? pid : 0;
 }
 
+// Whether some process holds the folder's writer lock now.
+bool folderIsLocked(const QString &folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
+
+struct Owner {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    bool operator==(const Owner &) const = default;
+};
+
+Owner ownerOf(const QString &path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {uid_t(-1), gid_t(-1)};
+    return {status.st_uid, status.st_gid};
+}
+
+bool giveTo(const QString &path, Owner owner) {
+    return ::chown(QFile::encodeName(path).constData(), owner.uid, owner.gid) == 0;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(AtomicFile::Access)
 
 class AtomicFileTest : public QObject {
     Q_OBJECT
@@ -100,30 +135,51 @@ private Q_SLOTS:
     void rewriteRedoesChangeOnTheServersEdit();
     void rewriteGivesUpWhenFileNeverSettles();
     void removesOnlyCopiesStrandedByKilledWriters();
+    void waitsForAnotherWriterWithinTheBound_data();
+    void waitsForAnotherWriterWithinTheBound();
+    void rootKeepsTheOwnerAndGroup_data();
+    void rootKeepsTheOwnerAndGroup();
+    void refusesToLeaveTheOwnerUnableToRead_data();
+    void refusesToLeaveTheOwnerUnableToRead();
 };
 
 void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions_data() {
     QTest::addColumn<int>("oldMode"); // -1: no file yet
-    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<AtomicFile::Access>("access");
     QTest::addColumn<int>("expectedMode"); // -1: whatever a new file gets by default
     QTest::addColumn<int>("warnings");     // after two writes of the same file
+    QTest::addColumn<bool>("narrowed");    // the first write says so, the second has nothing to say
 
-    QTest::newRow("keeps group-readable bits") << 0640 << false << 0640 << 0;
-    QTest::newRow("keeps other-writable bits") << 0606 << false << 0606 << 0;
-    QTest::newRow("new file, default bits") << -1 << false << -1 << 0;
+    using AtomicFile::Access;
+    QTest::newRow("keeps group-readable bits")
+        << 0640 << Access::KeepExisting << 0640 << 0 << false;
+    QTest::newRow("keeps other-writable bits")
+        << 0606 << Access::KeepExisting << 0606 << 0 << false;
+    QTest::newRow("new file, default bits") << -1 << Access::KeepExisting << -1 << 0 << false;
     // The server may read a secret file under another account: its bits stay, and a secret
     // every account can read is said once.
-    QTest::newRow("secret keeps a readable file's bits") << 0644 << true << 0644 << 1;
-    QTest::newRow("secret keeps group-readable bits") << 0640 << true << 0640 << 0;
-    QTest::newRow("secret keeps owner-only bits") << 0600 << true << 0600 << 0;
-    QTest::newRow("secret new file") << -1 << true << 0600 << 0;
+    QTest::newRow("secret keeps a readable file's bits")
+        << 0644 << Access::Secret << 0644 << 1 << false;
+    QTest::newRow("secret keeps group-readable bits")
+        << 0640 << Access::Secret << 0640 << 0 << false;
+    QTest::newRow("secret keeps owner-only bits") << 0600 << Access::Secret << 0600 << 0 << false;
+    QTest::newRow("secret new file") << -1 << Access::Secret << 0600 << 0 << false;
+    // The relay client takes nothing but the owner's own file: narrowed, and said once.
+    QTest::newRow("owner-only narrows a readable file")
+        << 0644 << Access::OwnerOnly << 0600 << 1 << true;
+    QTest::newRow("owner-only narrows group bits")
+        << 0640 << Access::OwnerOnly << 0600 << 1 << true;
+    QTest::newRow("owner-only keeps 0600 quietly")
+        << 0600 << Access::OwnerOnly << 0600 << 0 << false;
+    QTest::newRow("owner-only new file") << -1 << Access::OwnerOnly << 0600 << 0 << false;
 }
 
 void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
     QFETCH(int, oldMode);
-    QFETCH(bool, ownerOnly);
+    QFETCH(AtomicFile::Access, access);
     QFETCH(int, expectedMode);
     QFETCH(int, warnings);
+    QFETCH(bool, narrowed);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -137,10 +193,9 @@ void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
     warned.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (type == QtWarningMsg && qstrcmp(context.category, "nerolan.config") == 0)
+            if (type == QtWarningMsg && QByteArray(context.category).startsWith("nerolan.config"))
                 warned << text;
         });
-    const auto access = ownerOnly ? AtomicFile::Access::Secret : AtomicFile::Access::KeepExisting;
     const WriteResult result = AtomicFile::writeWhole(path, "newer\n", access);
     const WriteResult again = AtomicFile::writeWhole(path, "new\n", access);
     qInstallMessageHandler(previous);
@@ -148,8 +203,13 @@ void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY2(again.ok, qPrintable(again.error));
     QCOMPARE(warned.size(), warnings);
+    const QString oldModeText = QStringLiteral("%1").arg(oldMode, 4, 8, QLatin1Char('0'));
     for (const QString &line : std::as_const(warned))
-        QVERIFY2(line.contains(path) && line.contains(QLatin1String("0644")), qPrintable(line));
+        QVERIFY2(line.contains(path) && line.contains(oldModeText), qPrintable(line));
+    QCOMPARE(!result.notice.isEmpty(), narrowed);
+    if (narrowed)
+        QCOMPARE(result.notice, warned.value(0));
+    QVERIFY(again.notice.isEmpty());
     QCOMPARE(readFile(path), QByteArray("new\n"));
     if (expectedMode >= 0)
         QCOMPARE(modeOf(path), expectedMode);
@@ -396,6 +456,145 @@ void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
     expected.sort();
     actual.sort();
     QCOMPARE(actual, expected);
+}
+
+void AtomicFileTest::waitsForAnotherWriterWithinTheBound_data() {
+    // Another writer holds the folder's lock, as `flock` does for the length of its command,
+    // and saves its own change before it lets go.
+    QTest::addColumn<QString>("holdFor"); // seconds
+    QTest::addColumn<bool>("expectOk");
+    QTest::newRow("released while waiting: written after it") << "1" << true;
+    QTest::newRow("held beyond the bound: nothing changed") << "60" << false;
+}
+
+void AtomicFileTest::waitsForAnotherWriterWithinTheBound() {
+    QFETCH(QString, holdFor);
+    QFETCH(bool, expectOk);
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("flock (util-linux) is needed to hold the lock from another process");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("nerolan.conf"));
+    QVERIFY(writeFile(path, "lang en\n"));
+    QProcess holder;
+    holder.start(flock, {dir.path(), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                         QStringLiteral("sleep %1; echo 'holder 1' >> '%2'").arg(holdFor, path)});
+    QVERIFY(holder.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(folderIsLocked(dir.path()), 10000);
+
+    ConfigFolderLock::setWaitBound(std::chrono::milliseconds(expectOk ? 30000 : 300));
+    const WriteResult changed = AtomicFile::rewrite(
+        path, [](const std::optional<QByteArray> &current) { return *current + "logU 1\n"; },
+        AtomicFile::Access::KeepExisting);
+    const WriteResult whole = expectOk
+                                  ? WriteResult::success()
+                                  : AtomicFile::writeWhole(path, "x\n", AtomicFile::Access::Secret);
+    ConfigFolderLock::setWaitBound(ConfigFolderLock::kDefaultWaitBound);
+    holder.kill();
+    holder.waitForFinished(10000);
+
+    QVERIFY2(changed.ok == expectOk, qPrintable(changed.error));
+    QVERIFY2(whole.ok == expectOk, qPrintable(whole.error));
+    if (expectOk) {
+        // It waited for the other writer and changed what that one had saved.
+        QCOMPARE(readFile(path), QByteArray("lang en\nholder 1\nlogU 1\n"));
+    } else {
+        for (const WriteResult &refused : {changed, whole})
+            QVERIFY2(refused.error.contains(path) && refused.error.contains("nothing was changed"),
+                     qPrintable(refused.error));
+        QCOMPARE(readFile(path), QByteArray("lang en\n"));
+    }
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("nerolan.conf")});
+}
+
+void AtomicFileTest::rootKeepsTheOwnerAndGroup_data() {
+    // Run with sudo or a configuration tool's become: the server's account must still be able
+    // to read what root saved.
+    QTest::addColumn<int>("oldMode"); // -1: no file yet, in a folder of the server's account
+    QTest::addColumn<AtomicFile::Access>("access");
+    QTest::newRow("settings file") << 0644 << AtomicFile::Access::KeepExisting;
+    QTest::newRow("relay file") << 0600 << AtomicFile::Access::OwnerOnly;
+    QTest::newRow("new relay file") << -1 << AtomicFile::Access::OwnerOnly;
+}
+
+void AtomicFileTest::rootKeepsTheOwnerAndGroup() {
+    QFETCH(int, oldMode);
+    QFETCH(AtomicFile::Access, access);
+    if (::geteuid() != 0)
+        QSKIP("only root can give a file to another account");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Owner server{kUnprivilegedId, kUnprivilegedId};
+    const QString path = dir.filePath(QStringLiteral("server.conf"));
+    QVERIFY(giveTo(dir.path(), server));
+    if (oldMode >= 0) {
+        QVERIFY(writeFile(path, "old\n"));
+        QVERIFY(setMode(path, oldMode));
+        QVERIFY(giveTo(path, server));
+    }
+
+    const WriteResult changed = AtomicFile::rewrite(
+        path, [](const std::optional<QByteArray> &) { return QByteArray("new\n"); }, access);
+
+    QVERIFY2(changed.ok, qPrintable(changed.error));
+    QCOMPARE(readFile(path), QByteArray("new\n"));
+    QCOMPARE(ownerOf(path), server);
+    QCOMPARE(modeOf(path), oldMode >= 0 ? oldMode : 0600);
+}
+
+void AtomicFileTest::refusesToLeaveTheOwnerUnableToRead_data() {
+    // The file belongs to another account and shares its group with the writer, which may
+    // replace it but cannot give the new file away: it would be the writer's.
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("expectOk");
+    QTest::newRow("others may read: written") << 0666 << true;
+    QTest::newRow("only owner and group may read: refused") << 0660 << false;
+}
+
+void AtomicFileTest::refusesToLeaveTheOwnerUnableToRead() {
+    QFETCH(int, fileMode);
+    QFETCH(bool, expectOk);
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("root and setpriv are needed to set the owners up and write as another account");
+    const passwd *owner = ::getpwnam("daemon"); // in no group of the writer's
+    if (!owner)
+        QSKIP("the account daemon is needed as the file's owner");
+
+    QTemporaryDir dir(QStringLiteral("/tmp/nerolan-owner-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QVERIFY(setMode(dir.path(), 0777));
+    const QString helper = dir.filePath(QStringLiteral("write_helper"));
+    QVERIFY(QFile::copy(QStringLiteral(NEROLAN_CONFIG_WRITE_HELPER), helper));
+    QVERIFY(setMode(helper, 0755));
+    const QString file = dir.filePath(QStringLiteral("msmtp.conf"));
+    QVERIFY(writeFile(file, "old\n"));
+    QVERIFY(giveTo(file, {owner->pw_uid, kUnprivilegedId}));
+    QVERIFY(setMode(file, fileMode));
+
+    QByteArray output;
+    const int exitCode = runBounded(setpriv,
+                                    {QStringLiteral("--reuid=%1").arg(kUnprivilegedId),
+                                     QStringLiteral("--regid=%1").arg(kUnprivilegedId),
+                                     QStringLiteral("--clear-groups"), helper,
+                                     QStringLiteral("write"), file, QStringLiteral("new\n")},
+                                    &output);
+
+    QCOMPARE(exitCode, expectOk ? 0 : 1);
+    if (expectOk) {
+        QCOMPARE(readFile(file), QByteArray("new\n"));
+    } else {
+        // Both accounts named, so the operator knows whom to run it as.
+        const QByteArray writer = ::getpwuid(kUnprivilegedId)->pw_name;
+        QVERIFY2(output.contains(owner->pw_name) && output.contains(writer), output.constData());
+        QCOMPARE(readFile(file), QByteArray("old\n"));
+        QCOMPARE(ownerOf(file).uid, owner->pw_uid);
+    }
+    QCOMPARE(entriesOf(dir.path()),
+             (QStringList{QStringLiteral("msmtp.conf"), QStringLiteral("write_helper")}));
 }
 
 QTEST_GUILESS_MAIN(AtomicFileTest)

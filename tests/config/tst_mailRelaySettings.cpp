@@ -2,8 +2,12 @@
 #include "MailRelaySettings.h"
 #include "RelayClientReading.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ConfigTestFiles;
 
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void passwordReachesTheRelayAsStored_data();
     void passwordReachesTheRelayAsStored();
     void savedSettingsLoadBackUnchanged();
+    void rootSavesAFileTheServersAccountCanUse();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -115,9 +120,8 @@ void MailRelaySettingsTest::writesTheThirteenLines() {
 
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(readFile(m_path), expected);
-    // Holds the relay password: a new file is the owner's alone, an existing one keeps the
-    // bits the operator gave it (the server may read it under another account).
-    QCOMPARE(modeOf(m_path), fileExists ? 0644 : 0600);
+    // Holds the relay password: the owner's alone, or the relay client refuses the whole file.
+    QCOMPARE(modeOf(m_path), 0600);
 
     // A file the client rejects is saved all the same, and exactly those are warned about.
     const RelayClientReading reading = readWithRelayClient(m_path);
@@ -234,9 +238,8 @@ void MailRelaySettingsTest::refusesValuesTheFileCannotHold_data() {
     QTest::newRow("user beginning with a tab")
         << relay("mx", "25", "a@b", 1, "\tops", "p", false, false)
         << QStringList{"user", "begin with a tab"} << true;
-    QTest::newRow("sender ending in a tab")
-        << relay("mx", "25", "a@b\t", 0, "", "", false, false)
-        << QStringList{"sender", "end with a tab"} << true;
+    QTest::newRow("sender ending in a tab") << relay("mx", "25", "a@b\t", 0, "", "", false, false)
+                                            << QStringList{"sender", "end with a tab"} << true;
     QTest::newRow("NUL in the user")
         << relay("mx", "25", "a@b", 1, QStringLiteral("o\0ps"), "p", false, false)
         << QStringList{"user", "a NUL character"} << true;
@@ -322,6 +325,38 @@ void MailRelaySettingsTest::savedSettingsLoadBackUnchanged() {
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(MailRelaySettings::load(m_path), settings);
     }
+}
+
+void MailRelaySettingsTest::rootSavesAFileTheServersAccountCanUse() {
+    // sudo nerolanctl, or a configuration tool with become, saving the relay of a server that
+    // runs as nobody: the client, run as nobody, must still take the file. It refuses a file
+    // holding a password that is not its own or that others can read.
+    constexpr unsigned kServerAccount = 65534;
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("root and setpriv are needed to save as root for another account");
+    QTemporaryDir dir(QStringLiteral("/tmp/nerolan-relay-XXXXXX"));
+    QVERIFY(dir.isValid());
+    QVERIFY(setMode(dir.path(), 0755));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QCOMPARE(::chown(folder.constData(), kServerAccount, kServerAccount), 0);
+    const QString path = dir.filePath(QStringLiteral("msmtp.conf"));
+    QVERIFY(writeFile(path, "host old\n"));
+    QVERIFY(setMode(path, 0644)); // as older versions left it
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), kServerAccount, kServerAccount), 0);
+
+    const MailRelaySettings settings =
+        relay("relay.example.org", "587", "alarm@plant.example", 1, "ops", "secret", true, true);
+    const WriteResult result = settings.save(path);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.notice.contains(QLatin1String("0600")), qPrintable(result.notice));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_uid, uid_t(kServerAccount));
+    QCOMPARE(status.st_gid, gid_t(kServerAccount));
+    const RelayClientReading reading = readWithRelayClient(path, kServerAccount);
+    QVERIFY2(reading.ran && reading.accepted, qPrintable(reading.output));
+    QCOMPARE(reading.settings, relayClientView(settings));
 }
 
 QTEST_GUILESS_MAIN(MailRelaySettingsTest)

@@ -85,6 +85,9 @@ private Q_SLOTS:
     void lockGovernsOnlyGeneralSettings();
     void foldersAreCreatedAndStored_data();
     void foldersAreCreatedAndStored();
+    void refusesArgumentsThatAreNotUtf8_data();
+    void refusesArgumentsThatAreNotUtf8();
+    void narrowsALooseRelayFileAndSaysSo();
     void showsNoSecret();
     void jsonIsOneStrictObject_data();
     void jsonIsOneStrictObject();
@@ -137,6 +140,10 @@ void CtlFilesTest::changesFilesByteForByte_data() {
                                    << 1 << ports << QStringLiteral("http_port");
     QTest::newRow("port not integer") << kMain << ports << args({"set", "http_port", "8o"}) << none
                                       << 1 << ports << QStringLiteral("not a whole number");
+    // Stored as the nearest 32-bit limit it would be another size than the one given.
+    QTest::newRow("size beyond the file's range")
+        << kMain << QByteArray("maxDbSize 250\n") << args({"set", "maxDbSize", "4294967296"})
+        << none << 1 << QByteArray("maxDbSize 250\n") << QStringLiteral("largest size");
     QTest::newRow("port beyond 32 bits")
         << kMain << ports << args({"set", "http_port", "99999999999"}) << none << 1 << ports
         << QStringLiteral("http_port");
@@ -194,6 +201,10 @@ void CtlFilesTest::changesFilesByteForByte_data() {
     QTest::newRow("mail password argument")
         << kMail << kRelayFile << args({"mail", "set", "password=x"}) << none << 1 << kRelayFile
         << QStringLiteral("--password-stdin");
+    // Decoded anyway, the relay would be logged into with another password.
+    QTest::newRow("mail password not UTF-8")
+        << kMail << kRelayFile << args({"mail", "set", "--password-stdin"})
+        << QByteArray("p\xffw\n") << 1 << kRelayFile << QStringLiteral("not valid UTF-8");
     QTest::newRow("mail auth") << kMail << kRelayFile << args({"mail", "set", "auth=oauth"}) << none
                                << 1 << kRelayFile << QStringLiteral("none, plain or login");
     QTest::newRow("mail unknown key") << kMail << kRelayFile << args({"mail", "set", "hots=x"})
@@ -233,6 +244,9 @@ void CtlFilesTest::changesFilesByteForByte_data() {
         << QByteArray("pin 1234\nsmsc +4917\nrate 5\nport /dev/ttyUSB0\nspeed 9600\nparity Yes\n"
                       "stopbit 1\ndatabit 8\nflow Off\nxflow Off\n")
         << QString();
+    QTest::newRow("sms PIN not UTF-8")
+        << kSms << kMissing << args({"sms", "set", "--pin-stdin"}) << QByteArray("12\xe9\n") << 1
+        << kMissing << QStringLiteral("not valid UTF-8");
     QTest::newRow("sms speed not listed") << kSms << kMissing << args({"sms", "set", "speed=12345"})
                                           << none << 1 << kMissing << QStringLiteral("speed");
     QTest::newRow("sms line feed") << kSms << kMissing << args({"sms", "set", "smsc=1\nrate 9"})
@@ -344,6 +358,56 @@ void CtlFilesTest::foldersAreCreatedAndStored() {
     QCOMPARE(spaced.exitCode, 1);
     QCOMPARE(blocked.read(kMain), QByteArray("lang en\n"));
     QVERIFY(!QFileInfo::exists(blocked.dir.path() + "/my data"));
+}
+
+void CtlFilesTest::refusesArgumentsThatAreNotUtf8_data() {
+    // "@FF@" stands for a byte 0xFF, which a QString argument cannot carry: the shell puts it in.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("folder") << kMain << args({"folder", "project", "@DIR@/pl@FF@nt"});
+    QTest::newRow("mail value") << kMail << args({"mail", "set", "host=relay@FF@"});
+    QTest::newRow("serial description") << kSerial << args({"serial", "1", "Meter @FF@"});
+    QTest::newRow("option before the command") << kMain << args({"--json", "set", "lang", "@FF@"});
+}
+
+void CtlFilesTest::refusesArgumentsThatAreNotUtf8() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    Server server;
+    server.write(file, "before\n");
+    QString command =
+        QStringLiteral("exec '%1' --server-root '%2'").arg(NEROLANCTL_PROGRAM, server.root);
+    for (QString argument : std::as_const(arguments)) {
+        argument.replace(QStringLiteral("@DIR@"), server.dir.path());
+        argument.replace(QStringLiteral("@FF@"), QStringLiteral("'\"$(printf '\\377')\"'"));
+        command += QStringLiteral(" '") + argument + u'\'';
+    }
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(30000));
+    const QByteArray err = shell.readAllStandardError();
+    const QByteArray out = shell.readAllStandardOutput();
+
+    QVERIFY2(shell.exitCode() == 1, err.constData());
+    QVERIFY2(err.contains("not valid UTF-8") || out.contains("invalid-value"), err.constData());
+    QCOMPARE(server.read(file), QByteArray("before\n"));
+    QVERIFY(QDir(server.dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot) ==
+            QStringList{QStringLiteral("server")}); // no folder made under another name
+}
+
+void CtlFilesTest::narrowsALooseRelayFileAndSaysSo() {
+    // The relay client refuses a password file that others can read: no alert mail at all.
+    Server server;
+    server.write(kMail, kRelayFile);
+    QVERIFY(QFile::setPermissions(server.path(kMail), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadGroup | QFile::ReadOther));
+    const CtlRun run = server.run(args({"mail", "set", "port=465"}));
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QFile::permissions(server.path(kMail)) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY2(run.out.contains("note: ") && run.out.contains("0644") && run.out.contains("0600"),
+             run.out.constData());
+    QVERIFY2(run.err.isEmpty(), run.err.constData()); // said once, on the reply
 }
 
 void CtlFilesTest::showsNoSecret() {

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void uncreatableFolderIsLoggedAndTold_data();
     void uncreatableFolderIsLoggedAndTold();
     void flaggedActionsDoNothingWhileTheRefreshFills();
+    void valuesTheFileCannotHoldAreRefused_data();
+    void valuesTheFileCannotHoldAreRefused();
 };
 
 namespace {
@@ -158,6 +160,9 @@ void GeneralSettingsActionsTest::eachActionWritesItsLine_data() {
         << some << Operation::ChooseDatalogFolder << "%ROOT%/Logs"
         << QByteArray(some + "dbPath %ROOT%/Logs\nuserFtpDir %ROOT%/Logs/ftpuser\n")
         << QStringList{kDatalogNotice} << none;
+    QTest::newRow("project folder at a chooser's trailing slash, stored clean")
+        << some << Operation::ChooseProjectFolder << "%ROOT%/Data/"
+        << QByteArray(some + "pFolder %ROOT%/Data/prj\n") << QStringList{kProjectNotice} << none;
     QTest::newRow("cancelled chooser")
         << some << Operation::ChooseDatalogFolder << QString() << some << QStringList() << none;
     QTest::newRow("language") << some << Operation::NextLanguage << QString()
@@ -380,6 +385,56 @@ void GeneralSettingsActionsTest::flaggedActionsDoNothingWhileTheRefreshFills() {
     QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("lang en\n"));
     QTest::qWait(200);
     QCOMPARE(f.controlPort.requestsBesidesProbes(), QList<QByteArray>());
+}
+
+void GeneralSettingsActionsTest::valuesTheFileCannotHoldAreRefused_data() {
+    // Stored, these would be read back as something else: a path cut at its space, another
+    // folder's name, the nearest 32-bit limit. Each is told and nothing is stored or created.
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("told");
+
+    const QByteArray some = "lang en\nmaxDbSize -1\n";
+    QTest::newRow("project folder with a space")
+        << some << Operation::ChooseProjectFolder << "%ROOT%/plant data"
+        << "a space";
+    QTest::newRow("data-log folder with a line feed")
+        << some << Operation::ChooseDatalogFolder << "%ROOT%/plant\ndata"
+        << "a line feed";
+    // What the chooser gives for a name whose bytes are not UTF-8.
+    QTest::newRow("project folder not UTF-8") << some << Operation::ChooseProjectFolder
+                                              << QStringLiteral("%ROOT%/pl\uFFFDnt") << "not UTF-8";
+    QTest::newRow("port beyond the file's range")
+        << some << Operation::TypeHttpPort << "99999999999"
+        << "out of range";
+    QTest::newRow("size beyond the file's range")
+        << some << Operation::ToggleSizeLimit << "4294967296"
+        << "out of range";
+}
+
+void GeneralSettingsActionsTest::valuesTheFileCannotHoldAreRefused() {
+    QFETCH(QByteArray, settings);
+    QFETCH(Operation, operation);
+    QFETCH(QString, argument);
+    QFETCH(QString, told);
+
+    Fixture f;
+    QVERIFY(f.isValid());
+    argument.replace(QLatin1String("%ROOT%"), f.rootPath());
+    QVERIFY(f.writeSettings(settings));
+    openAndSettle(f);
+    const QStringList before =
+        QDir(f.rootPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    operate(f, operation, argument);
+
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const QString message = f.dialogs.messages.first();
+    QVERIFY2(message.contains(told) && message.contains(QLatin1String("not changed")),
+             qPrintable(message));
+    QCOMPARE(f.settings().value_or(QByteArray()), settings);
+    QCOMPARE(QDir(f.rootPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 QTEST_MAIN(GeneralSettingsActionsTest)

@@ -83,6 +83,14 @@ void ServerStandinTest::laysOutInstallTreeWithRecordingAlertingTool() {
     for (const char *line : {"\nlogU ", "\nlogA ", "\nlogD ", "http_port "})
         QVERIFY2(mainSettings.contains(line), line);
     QVERIFY(readFile(conf + QStringLiteral("myserials.conf")).startsWith("0,/dev/ttyRS485p1,"));
+    // The modes of a real install: the relay client refuses a password file others can read.
+    const QFile::Permissions forOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    for (const char *secret : {"msmtp.conf", "sms.conf"}) {
+        const QFile::Permissions mode = QFile::permissions(conf + QLatin1String(secret));
+        QVERIFY2((mode & QFile::ReadOwner) && !(mode & forOthers), secret);
+    }
+    QVERIFY(QFile::permissions(conf + QStringLiteral("nerolan.conf")) & QFile::ReadOther);
 
     // The way the test mail runs it: through the shell, the address quoted as one word.
     const QString tool = standin.root() + QStringLiteral("/Contents/nerolan/bin/nerolanalerting");

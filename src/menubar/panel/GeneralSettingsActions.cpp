@@ -20,9 +20,19 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
+
+// Told instead of storing the nearest limit, which would be another value than the one typed.
+QString outOfRange(const QString &typed) {
+    return QStringLiteral("%1 is out of range: the settings file holds numbers from %2 to %3. "
+                          "The setting was not changed.")
+        .arg(typed.trimmed())
+        .arg(std::numeric_limits<int>::min())
+        .arg(std::numeric_limits<int>::max());
+}
 
 // The stepper's value as a 32-bit integer, truncated toward zero as a C cast does; values
 // beyond the range (which the stepper's own range never reaches) end at its limits.
@@ -39,9 +49,14 @@ int truncatedToInt32(double value) {
 } // namespace
 
 void PanelContent::storeWebPort(QLineEdit *field, WriteResult (*store)(int)) {
-    // No range check: an empty field stores 0 and a negative number is stored as typed,
-    // as the server has always been given them.
-    if (toldFailure(store(leadingDecimalInt32(field->text()))))
+    // No port range check: an empty field stores 0 and a negative number is stored as typed,
+    // as the server has always been given them. Beyond what the file holds it is refused.
+    const std::optional<int> port = GeneralSettingsRules::storableIntegerTextValue(field->text());
+    if (!port) {
+        m_dialogs.message(outOfRange(field->text()));
+        return;
+    }
+    if (toldFailure(store(*port)))
         return;
     //: The server's web interface port (HTTP or HTTPS) was stored; it takes effect after a restart
     //: of the computer.
@@ -92,6 +107,10 @@ void PanelContent::checkBoxActionLimitDatalogs() {
     // Off means no limit. The field's value is stored as it stands, outside the stepper's
     // range too.
     const bool limited = buttonCheckSize->isChecked();
+    if (limited && !GeneralSettingsRules::storableIntegerTextValue(sizeField->text())) {
+        m_dialogs.message(outOfRange(sizeField->text()));
+        return;
+    }
     toldFailure(loadSaveSettings::setDataSize(GeneralSettingsRules::storedDataSize(limited, size)));
 }
 

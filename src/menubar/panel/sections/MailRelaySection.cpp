@@ -112,6 +112,9 @@ void MailRelaySection::saveSMTP() {
     }
     m_dialogs.message(
         tr("SMTP configuration is saved. Please restart PC to take effect."));
+    // A looser mode the file had was narrowed, as the relay client requires: said once.
+    if (!written.notice.isEmpty())
+        m_dialogs.message(written.notice);
     // Saved all the same: the operator may be filling the relay in step by step.
     if (const std::optional<QString> warning = settingsFromControls().incompleteRelayWarning())
         m_dialogs.message(*warning);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+// Serialises our writers' read-change-write of the server's configuration files: the panel, the
+// tray and every nerolanctl process take this lock before they read what they are about to
+// change and hold it until the new file is renamed into place. Without it two writers read the
+// same old content and the later rename silently drops the earlier change.
+//
+// The lock is an advisory flock() on the folder that holds the file, not on the file itself
+// and not on a lock file beside it:
+// - the file's inode is replaced by every save (rename over it), so a lock on the file would
+//   guard an inode that is already gone for the next writer;
+// - a lock file would be a stray file of ours in the server's folder, created by whichever
+//   account wrote first: made by root it could keep the server's own account from locking;
+// - the folder is there whenever there is something to write, and every account that may
+//   replace a file in it can open it.
+// One lock per folder: all four files live in one folder and are small, so finer locks would
+// win nothing. Foreign programs (an editor, the server) do not take it; for them the last
+// "unchanged since read" check in AtomicFile remains.
+//
+// Within one process the lock is counted, so a command that holds it around a load and a save
+// can call writers that take it again. Writes of one process happen one at a time (the panel
+// writes from its event loop), as TemporarySibling already assumes.
+class ConfigFolderLock {
+public:
+    // How long a writer waits for another writer before it gives up and changes nothing. Our
+    // writers hold the lock for one small file's write and flush, so this is only reached when
+    // a writer hangs (stopped, or stuck on a dead disk); the panel must not freeze longer.
+    static constexpr std::chrono::milliseconds kDefaultWaitBound{5000};
+
+    // Locks the folder of `file` (symbolic links to the file followed, as the write does).
+    explicit ConfigFolderLock(const QString &file);
+    ~ConfigFolderLock();
+    ConfigFolderLock(const ConfigFolderLock &) = delete;
+    ConfigFolderLock &operator=(const ConfigFolderLock &) = delete;
+
+    bool isHeld() const { return m_held; }
+    // Why the lock is not held, in words for the operator.
+    QString errorString() const { return m_error; }
+
+    // For tests that hold the lock from outside and want the refusal quickly.
+    static void setWaitBound(std::chrono::milliseconds bound);
+
+    // The file a write replaces: symbolic links (and chains of them) followed to the target.
+    static QString resolvedTarget(const QString &path);
+
+private:
+    QString m_folder;
+    bool m_held = false;
+    QString m_error;
+};
