@@ -9,6 +9,7 @@
 #include "SerialPortSection.h"
 #include "ServerFolderChooser.h"
 #include "SmsModemSection.h"
+#include "StartOfValueInView.h"
 #include "StepperControl.h"
 
 #include <QCheckBox>
@@ -82,6 +83,8 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     smsSection = new SmsModemSection(m_dialogs);
     tabs->addTab(smsSection, QStringLiteral("SMS"));
     layout->addWidget(tabs);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        keepStartOfValueInView(field);
 
     connectActions();
 }
@@ -142,7 +145,8 @@ QWidget *PanelContent::buildGeneralPage() {
     size->addWidget(sizeField, 1);
     size->addWidget(sizeStepper);
     form->addRow(buttonCheckSize, size);
-    sizeField->setAccessibleName(buttonCheckSize->text());
+    // One name each: the check box is "Log limit", the field holds its size.
+    sizeField->setAccessibleName(buttonCheckSize->text() + QStringLiteral(" size"));
     sizeStepper->setCaption(buttonCheckSize->text());
     column->addLayout(form);
 

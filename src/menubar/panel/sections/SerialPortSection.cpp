@@ -25,6 +25,10 @@ SerialPortSection::SerialPortSection(Dialogs &dialogs, QWidget *parent)
         const QString device = SerialPortMap::serverPortName(slot).section(u'/', -1);
         field->setToolTip(SerialPortMap::serverPortName(slot));
         addCaptionedRow(layout.form, device, field);
+        // Heard in a row, six device names tell little apart; the slot's number does, and the
+        // device follows as the description.
+        field->setAccessibleName(QStringLiteral("Serial port %1").arg(slot));
+        field->setAccessibleDescription(SerialPortMap::serverPortName(slot));
     }
 
     saveSerialsButton =

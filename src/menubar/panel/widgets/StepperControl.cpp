@@ -38,7 +38,8 @@ StepperControl::StepperControl(QWidget *parent)
 }
 
 void StepperControl::setCaption(const QString &caption) {
-    setAccessibleName(caption);
+    // The pair is not the thing it steps: the check box or field beside it goes by the caption.
+    setAccessibleName(caption + QStringLiteral(" arrows"));
     m_up->setAccessibleName(QStringLiteral("Increase ") + caption);
     m_down->setAccessibleName(QStringLiteral("Decrease ") + caption);
 }
