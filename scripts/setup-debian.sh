@@ -30,6 +30,8 @@ tests=(
   msmtp
   # nerolanctl's tests read its dynamic section and make a man page from its --help
   binutils help2man
+  # and type at a real interactive bash in a terminal: its completion and the lock prompt
+  tmux bash-completion
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(
