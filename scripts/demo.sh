@@ -17,9 +17,11 @@ BUILD_DIR=$build CMAKE_ARGS="-DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON" \
   bash "$top/scripts/build.sh" nerolan-menubar nerolan-standin
 
 pids=()
+own_runtime_dir=
 cleanup() {
   for (( i=${#pids[@]}-1; i>=0; i-- )); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  if [ -n "$own_runtime_dir" ]; then rm -rf "$own_runtime_dir"; fi
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -49,7 +51,8 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "No DISPLAY: started a virtual display $DISPLAY with a tray host"
 fi
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR
+  XDG_RUNTIME_DIR=$(mktemp -d /tmp/nerolan-demo-runtime.XXXXXX); export XDG_RUNTIME_DIR
+  own_runtime_dir=$XDG_RUNTIME_DIR
 fi
 
 "$build/nerolan-menubar" --server-root "$root" &

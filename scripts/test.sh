@@ -9,7 +9,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup-debian.sh" run tests
 bash "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+# A runtime folder of its own where the session gives none, removed again at the end.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d /tmp/nerolan-test-runtime.XXXXXX); export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
 if [ "${NEROLAN_QUICK_TEST:-0}" != 1 ]; then

@@ -28,6 +28,10 @@ public:
     std::optional<QString> input(const QString &prompt, const QString &defaultValue,
                                  bool masked) override;
     std::optional<QString> chooseDirectory() override;
+    std::optional<QString> chooseDirectoryFrom(const QString &startFolder) override {
+        directoryStarts.append(startFolder);
+        return chooseDirectory();
+    }
     void beep() override { ++beeps; }
 
     QList<std::optional<QString>> answers;
@@ -36,6 +40,8 @@ public:
     QStringList prompts;
     QList<bool> maskedPrompts;
     QStringList messages;
+    // Where each chooser that was given a start folder opened.
+    QStringList directoryStarts;
     int beeps = 0;
 };
 

@@ -3,13 +3,14 @@
 #include <QAccessible>
 #include <QWidget>
 
-// What a screen reader reads as a control's name: the name given to it, else what Qt's
-// accessibility offers (a button's own text). Pop-ups are the exception Qt makes on Linux:
-// their accessible name is the current item, and the caption reaches the reader as the
-// control's label, so the name given to them is what counts here.
-inline QString screenReaderName(QWidget *control) {
-    if (!control->accessibleName().isEmpty())
-        return control->accessibleName();
+// What a screen reader reads as a control's name and value: what Qt's accessibility hands the
+// reader, not the widget's accessibleName property. The two differ where Qt puts something else
+// first (its pop-up on Linux reports the selected item as its name).
+inline QString screenReaderText(QWidget *control, QAccessible::Text kind) {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+    return accessible ? accessible->text(kind) : QString();
+}
+
+inline QString screenReaderName(QWidget *control) {
+    return screenReaderText(control, QAccessible::Name);
 }

@@ -48,12 +48,16 @@ void DesktopNotificationsTest::serviceShowsEachChangeReplacingTheLast() {
     notifier.resultChanged(false, QString());
     QTRY_COMPARE(service.calls().size(), 3);
 
+    // A critical one carries no timeout of ours (-1: the service's rule, which keeps critical
+    // ones until closed), so it stays up until the recovery replaces it; the recovery fades.
     struct Expected {
         int urgency;
         QString body;
+        int expireTimeout;
     };
-    const Expected expected[] = {
-        {2, kProcessDown}, {1, SupervisionNotifier::recoveredText()}, {2, QStringLiteral("Error")}};
+    const Expected expected[] = {{2, kProcessDown, -1},
+                                 {1, SupervisionNotifier::recoveredText(), 5000},
+                                 {2, QStringLiteral("Error"), -1}};
     const uint firstId = service.calls().at(0).answeredId;
     for (int i = 0; i < 3; ++i) {
         const FakeNotificationServer::Call &call = service.calls().at(i);
@@ -62,6 +66,7 @@ void DesktopNotificationsTest::serviceShowsEachChangeReplacingTheLast() {
         QCOMPARE(call.summary, SupervisionNotifier::title());
         QCOMPARE(call.body, expected[i].body);
         QCOMPARE(call.urgency(), expected[i].urgency);
+        QCOMPARE(call.expireTimeout, expected[i].expireTimeout);
         // One notification on the desktop, replaced by each change.
         QCOMPARE(call.replacesId, i == 0 ? 0u : firstId);
         QCOMPARE(call.answeredId, firstId);

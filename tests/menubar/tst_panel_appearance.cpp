@@ -6,11 +6,16 @@
 #include "Panel.h"
 #include "PanelColours.h"
 #include "PanelContent.h"
+#include "SegmentedControl.h"
+#include "SerialPortSection.h"
+#include "ServerSuite.h"
 #include "myTask.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,6 +33,10 @@ private Q_SLOTS:
     void bodyAndTextsFollowTheScheme();
     void panelGrowsToItsContent_data();
     void panelGrowsToItsContent();
+    void switchSelectionStandsOut_data();
+    void switchSelectionStandsOut();
+    void serialTabShowsWholeTextsAtLargeFonts_data();
+    void serialTabShowsWholeTextsAtLargeFonts();
 };
 
 namespace {
@@ -70,6 +79,12 @@ bool closeTo(const QColor &actual, const QColor &expected) {
     return std::abs(actual.red() - expected.red()) <= 2 &&
            std::abs(actual.green() - expected.green()) <= 2 &&
            std::abs(actual.blue() - expected.blue()) <= 2;
+}
+
+// Where the field shows its cursor, after the last painting scrolled the text to keep it in
+// view: near the left edge only when the text's start is in view.
+int cursorLeft(QLineEdit *field) {
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
 }
 
 void failProcessChecks() {
@@ -188,6 +203,117 @@ void PanelAppearanceTest::panelGrowsToItsContent() {
             QVERIFY2(area->rect().contains(inArea), qPrintable(control->objectName()));
         }
     }
+}
+
+void PanelAppearanceTest::switchSelectionStandsOut_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    // qt6ct's "darker" scheme, where the style's own checked segment stood out at 1.35:1.
+    QPalette darker = scheme(QColor(0x22, 0x20, 0x20), Qt::white);
+    darker.setColor(QPalette::Button, QColor(0x42, 0x42, 0x45));
+    darker.setColor(QPalette::Mid, QColor(0x4a, 0x49, 0x47));
+    darker.setColor(QPalette::Highlight, QColor(0x12, 0x60, 0x8a));
+    darker.setColor(QPalette::HighlightedText, QColor(0xf9, 0xf9, 0xf9));
+    QTest::newRow("qt6ct darker") << darker;
+    QTest::newRow("near black, dim text") << scheme(QColor(20, 22, 24), QColor(150, 150, 150));
+}
+
+void PanelAppearanceTest::switchSelectionStandsOut() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    Fixture f;
+    QVERIFY(f.isValid());
+    f.open();
+    SegmentedControl *control = f.content->dlgAlarm;
+    for (int selected : {0, 1}) {
+        control->setSelectedSegment(selected);
+        QList<QAbstractButton *> segments = control->findChildren<QAbstractButton *>();
+        QCOMPARE(segments.size(), 2);
+        std::sort(segments.begin(), segments.end(),
+                  [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QAbstractButton *on = segments.at(selected);
+        QAbstractButton *off = segments.at(1 - selected);
+
+        // The fills as painted with the palette the panel gives the switch, sampled beside the
+        // text, inside the frame.
+        const QImage painted = control->grab().toImage();
+        const auto fillOf = [&painted](QWidget *segment) {
+            return painted.pixelColor(segment->x() + 5, segment->height() / 2);
+        };
+        const double fills = PanelColours::contrastRatio(fillOf(on), fillOf(off));
+        qInfo("%s, segment %d selected: fills %.2f:1 (%s against %s)", QTest::currentDataTag(),
+              selected, fills, qPrintable(fillOf(on).name()), qPrintable(fillOf(off).name()));
+        QVERIFY2(fills >= PanelColours::kDistinctPartContrast, qPrintable(QString::number(fills)));
+
+        // Its text reads on it, and the choice shows without colour too.
+        const PanelColours::SwitchColours colours = PanelColours::switchColours(on->palette());
+        QVERIFY(PanelColours::contrastRatio(colours.selectedText, fillOf(on)) >=
+                PanelColours::kReadableContrast);
+        QVERIFY(PanelColours::contrastRatio(colours.unselectedText, fillOf(off)) >=
+                PanelColours::kReadableContrast);
+        QVERIFY(on->font().bold());
+        QVERIFY(!off->font().bold());
+        QVERIFY(on->width() >= on->sizeHint().width());
+    }
+}
+
+void PanelAppearanceTest::serialTabShowsWholeTextsAtLargeFonts_data() {
+    QTest::addColumn<double>("pointSize");
+    QTest::newRow("10 pt") << 10.0;
+    QTest::newRow("15 pt") << 15.0;
+    QTest::newRow("20 pt") << 20.0;
+}
+
+void PanelAppearanceTest::serialTabShowsWholeTextsAtLargeFonts() {
+    QFETCH(double, pointSize);
+    QFont font;
+    font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    Fixture f;
+    QVERIFY(f.isValid());
+    // One value that fits, one a little too long for its field, one far too long.
+    QFile map(ServerSuite::current().serialPortMapFile());
+    QVERIFY(map.open(QIODevice::WriteOnly));
+    map.write(
+        "0,/dev/ttyRS485p1,Modbus RTU boiler room\n"
+        "1,/dev/ttyS0,Meter\n"
+        "3,/dev/ttyRS485p2,Heat pump cascade controller on the second floor of the west wing\n");
+    map.close();
+    f.open();
+    QTRY_COMPARE(f.panel.window()->size(), f.panel.backgroundView()->neededSize());
+    f.content->tabs->setCurrentWidget(f.content->serialSection);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    SerialPortSection *section = f.content->serialSection;
+    for (QLabel *label : section->findChildren<QLabel *>()) {
+        const QSize text = label->fontMetrics().size(0, label->text());
+        QVERIFY2(label->contentsRect().width() >= text.width() &&
+                     label->contentsRect().height() >= text.height(),
+                 qPrintable(label->text()));
+    }
+    for (QLineEdit *field : section->findChildren<QLineEdit *>()) {
+        QVERIFY2(field->height() >= field->sizeHint().height(), qPrintable(field->objectName()));
+        // A value that fits shows whole anyway. One that does not scrolls inside the field;
+        // painting scrolls it to keep the cursor in view, which must leave its start there.
+        const bool fits = field->fontMetrics().horizontalAdvance(field->text()) <
+                          field->contentsRect().width() - 8;
+        QVERIFY(!fits || field != section->serialTextS3);
+        if (fits)
+            continue;
+        field->grab();
+        QVERIFY2(field->cursorPosition() == 0 &&
+                     cursorLeft(field) <= field->contentsRect().left() + 4,
+                 qPrintable(field->objectName()));
+    }
+
+    // The start stays in view once the operator has typed into a field and left it.
+    QLineEdit *edited = section->serialTextS5;
+    QVERIFY(QTest::qWaitForWindowActive(f.panel.window()));
+    edited->setFocus();
+    QTest::keyClicks(edited, QStringLiteral("A text far too long for this field to show whole"));
+    section->serialTextS4->setFocus();
+    edited->grab();
+    QVERIFY(cursorLeft(edited) <= edited->contentsRect().left() + 4);
 }
 
 QTEST_MAIN(PanelAppearanceTest)

@@ -2,13 +2,13 @@
 // hasActivePanel, closing on its own, the animation pace and the launch button.
 #include "BackgroundView.h"
 #include "CurrentClick.h"
+#include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "MenubarController.h"
 #include "Panel.h"
 #include "PanelController.h"
 #include "StatusItemView.h"
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPropertyAnimation>
@@ -92,15 +92,6 @@ void capturePanelLog(QtMsgType type, const QMessageLogContext &context, const QS
     else
         g_previousHandler(type, context, text);
 }
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
 
 enum class Closer { Escape, FocusLoss, WindowClose };
 } // namespace
@@ -314,38 +305,67 @@ void PanelControllerTest::openingPaceFollowsTheClick() {
 
 void PanelControllerTest::launchOpensWebInterfaceOrTellsWhyNot_data() {
     QTest::addColumn<int>("httpPort");
-    QTest::addColumn<bool>("browserAvailable");
+    QTest::addColumn<QStringList>("opener"); // empty: one that records the address and succeeds
     QTest::addColumn<QString>("opened");
-    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("told"); // what the one message says, in pieces
 
     QTest::newRow("web interface on the configured port")
-        << 8080 << true << QStringLiteral("http://127.0.0.1:8080/") << QString();
-    // The offscreen platform has no way to open a URL, as a desktop without a browser.
-    QTest::newRow("no browser") << 80 << false << QString()
-                                << QStringLiteral(
-                                       "Cannot open http://127.0.0.1:80/ in the default browser.");
+        << 8080 << QStringList() << QStringLiteral("http://127.0.0.1:8080/") << QStringList();
+    // The opener starts, finds no browser and says so on standard error only, as xdg-open does
+    // on a desktop without one.
+    QTest::newRow("opener finds no browser")
+        << 80
+        << QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                       QStringLiteral(
+                           "echo \"xdg-open: no method available for opening '$1'\" >&2; "
+                           "exit 3"),
+                       QStringLiteral("xdg-open")}
+        << QString()
+        << QStringList{QStringLiteral("Cannot open http://127.0.0.1:80/ in the default browser"),
+                       QStringLiteral("status 3"),
+                       QStringLiteral("no method available for opening 'http://127.0.0.1:80/'")};
+    QTest::newRow("no opener installed")
+        << 80 << QStringList{QStringLiteral("/nonexistent/xdg-open")} << QString()
+        << QStringList{QStringLiteral("Cannot open http://127.0.0.1:80/ in the default browser"),
+                       QStringLiteral("/nonexistent/xdg-open could not be started")};
     QTest::newRow("port out of range")
-        << 70000 << true << QString()
-        << QStringLiteral(
-               "Cannot open the web interface: the HTTP port 70000 is not a valid port.");
+        << 70000 << QStringList() << QString()
+        << QStringList{QStringLiteral(
+               "Cannot open the web interface: the HTTP port 70000 is not a valid port.")};
 }
 
 void PanelControllerTest::launchOpensWebInterfaceOrTellsWhyNot() {
     QFETCH(int, httpPort);
-    QFETCH(bool, browserAvailable);
+    QFETCH(QStringList, opener);
     QFETCH(QString, opened);
-    QFETCH(QString, told);
+    QFETCH(QStringList, told);
 
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString record = dir.filePath(QStringLiteral("opened"));
+    if (opener.isEmpty())
+        opener = {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                  QStringLiteral("printf '%s' \"$1\" > \"$0\""), record};
     Fixture f;
     f.panel.setHttpPortSource([httpPort] { return httpPort; });
-    UrlCatcher browser;
-    if (browserAvailable)
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+    f.panel.webOpener().setCommand(opener);
     f.panel.launchMyView();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 
-    QCOMPARE(browser.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
-    QCOMPARE(f.dialogs.messages, told.isEmpty() ? QStringList() : QStringList{told});
+    if (told.isEmpty()) {
+        QTRY_VERIFY(QFileInfo(record).size() > 0);
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), opened);
+        // The opener's success is the end of it: nothing to tell.
+        QTRY_VERIFY(f.panel.webOpener().findChildren<QProcess *>().isEmpty());
+        QCOMPARE(f.dialogs.messages, QStringList());
+        return;
+    }
+    QTRY_COMPARE(f.dialogs.messages.size(), 1);
+    for (const QString &piece : told)
+        QVERIFY2(f.dialogs.messages.first().contains(piece),
+                 qPrintable(f.dialogs.messages.first()));
+    QVERIFY(!QFileInfo::exists(record));
 }
 
 void PanelControllerTest::opensWhereverTheCompositorPutsIt() {

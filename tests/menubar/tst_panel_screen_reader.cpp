@@ -5,8 +5,11 @@
 #include "PanelContent.h"
 #include "ScreenReaderName.h"
 #include "SegmentedControl.h"
+#include "SerialPortSection.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace GeneralPanel;
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void everyControlIsReadByWhatTheOperatorSees();
     void controlsAreReadByTheirCaption_data();
     void controlsAreReadByTheirCaption();
+    void namesAreUniqueWithinATabAndNotValues();
 };
 
 namespace {
@@ -68,16 +72,24 @@ void PanelScreenReaderTest::controlsAreReadByTheirCaption_data() {
                             << "User log";
     QTest::newRow("pop-up") << "langCombo"
                             << "Language";
+    QTest::newRow("mail pop-up") << "SMTPCombo"
+                                 << "Auth";
+    QTest::newRow("modem pop-up") << "SMSPortSpeed"
+                                  << "Speed";
     QTest::newRow("button") << "buttonLaunch"
                             << "Open Nerolan";
-    QTest::newRow("caption is a check box") << "sizeField"
-                                            << "Log limit";
+    QTest::newRow("check box") << "buttonCheckSize"
+                               << "Log limit";
+    QTest::newRow("field captioned by a check box") << "sizeField"
+                                                    << "Log limit size";
+    QTest::newRow("stepper") << "sizeStepper"
+                             << "Log limit arrows";
     QTest::newRow("stepper arrow") << "increase"
                                    << "Increase Log limit";
     QTest::newRow("mail password") << "SMTPPasswd"
                                    << "Password";
     QTest::newRow("serial slot") << "serialTextS1"
-                                 << "ttyS0";
+                                 << "Serial port 1";
     QTest::newRow("modem switch") << "SMSPortParity"
                                   << "Parity";
 }
@@ -90,6 +102,34 @@ void PanelScreenReaderTest::controlsAreReadByTheirCaption() {
     auto *control = f.panel.window()->findChild<QWidget *>(objectName);
     QVERIFY(control);
     QCOMPARE(screenReaderName(control), spoken);
+}
+
+void PanelScreenReaderTest::namesAreUniqueWithinATabAndNotValues() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    // Values in every kind of control, some of them looking like names.
+    QVERIFY(f.writeSettings("http_port 8080\nhttps_port 8443\nlang en\nmaxDbSize 500\n"));
+    f.open();
+    f.content->serialSection->serialTextS0->setText(QStringLiteral("Boiler room"));
+    f.content->serialSection->serialTextS1->setText(QStringLiteral("ttyS0"));
+
+    QTabWidget *tabs = f.content->tabs;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        QMap<QString, QString> named; // name -> the control that has it
+        for (QWidget *widget : tabs->widget(tab)->findChildren<QWidget *>()) {
+            if (!isControl(widget))
+                continue;
+            const QString which = widget->objectName() + u' ' + widget->metaObject()->className();
+            const QString name = screenReaderName(widget);
+            QVERIFY2(!named.contains(name),
+                     qPrintable(tabs->tabText(tab) + ": " + which + " and " + named.value(name) +
+                                " are both read as " + name));
+            named.insert(name, which);
+            const QString value = screenReaderText(widget, QAccessible::Value);
+            QVERIFY2(value.isEmpty() || name != value,
+                     qPrintable(which + " is read by its value " + value));
+        }
+    }
 }
 
 QTEST_MAIN(PanelScreenReaderTest)

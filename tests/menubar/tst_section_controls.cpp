@@ -96,8 +96,16 @@ void SectionControlsTest::everyControlNamedCaptionedAndReachable() {
         auto *control = section->findChild<QWidget *>(name);
         QVERIFY2(control, qPrintable(name));
         QVERIFY2(!captionOf(control).isEmpty(), qPrintable(name + " has no caption"));
-        // A screen reader reads the caption the operator sees, not the reference name.
-        QCOMPARE(screenReaderName(control), captionOf(control));
+        // A screen reader reads the caption the operator sees, not the reference name. Six
+        // device names heard in a row tell little apart: a serial slot is read by its number,
+        // with its device as the description.
+        if (name.startsWith(QLatin1String("serialTextS"))) {
+            QCOMPARE(screenReaderName(control), QStringLiteral("Serial port ") + name.back());
+            QCOMPARE(screenReaderText(control, QAccessible::Description),
+                     QStringLiteral("/dev/") + captionOf(control));
+        } else {
+            QCOMPARE(screenReaderName(control), captionOf(control));
+        }
     }
 
     page.show();

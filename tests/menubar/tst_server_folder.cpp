@@ -10,6 +10,7 @@
 #include "ServerSuite.h"
 #include "SmsModemSection.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void missingServerDisablesEverySettingAndWritesNothing();
     void choosingFolders_data();
     void choosingFolders();
+    void chooserStartsAtTheRootElseHome_data();
+    void chooserStartsAtTheRootElseHome();
 
 private:
     QTemporaryDir m_config;
@@ -107,6 +110,29 @@ void ServerFolderTest::choosingFolders() {
     const AppSettings::Resolved next = AppSettings::resolve({});
     QCOMPARE(next.serverRoot,
              taken ? expectedRoot : QString::fromLatin1(ServerSuite::kDefaultRoot));
+}
+
+void ServerFolderTest::chooserStartsAtTheRootElseHome_data() {
+    QTest::addColumn<bool>("rootExists");
+    QTest::newRow("the current root") << true;
+    QTest::newRow("no such root: home") << false;
+}
+
+void ServerFolderTest::chooserStartsAtTheRootElseHome() {
+    QFETCH(bool, rootExists);
+    Fixture f;
+    QVERIFY(f.isValid());
+    const QString root = f.rootPath() + QStringLiteral("/Installed.app");
+    if (rootExists)
+        QVERIFY(QDir().mkpath(root));
+    ServerSuite::current().setInstallRoot(root);
+    ServerFolderChooser chooser(f.dialogs);
+    chooser.setSettingsFile(m_config.filePath(QStringLiteral("unused.conf")));
+
+    // From the tray menu, whatever the panel shows.
+    chooser.action()->trigger();
+
+    QCOMPARE(f.dialogs.directoryStarts, QStringList{rootExists ? root : QDir::homePath()});
 }
 
 QTEST_MAIN(ServerFolderTest)

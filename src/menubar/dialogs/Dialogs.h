@@ -21,6 +21,11 @@ public:
     // Modal directory chooser: folders only, one item, no start folder proposed.
     // Returns the chosen path, nothing when the operator cancels.
     virtual std::optional<QString> chooseDirectory() = 0;
+    // The same chooser opening at `startFolder`. Seams that propose no folder ignore it.
+    virtual std::optional<QString> chooseDirectoryFrom(const QString &startFolder) {
+        Q_UNUSED(startFolder);
+        return chooseDirectory();
+    }
 
     // The platform's audible beep.
     virtual void beep() = 0;

@@ -50,8 +50,13 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &de
 }
 
 std::optional<QString> QtDialogs::chooseDirectory() {
+    return chooseDirectoryFrom(QString());
+}
+
+std::optional<QString> QtDialogs::chooseDirectoryFrom(const QString &startFolder) {
+    // Without a start folder Qt's chooser opens in the working folder.
     const QString chosen = QFileDialog::getExistingDirectory(
-        nullptr, kTitle, QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        nullptr, kTitle, startFolder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;

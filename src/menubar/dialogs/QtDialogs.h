@@ -9,5 +9,6 @@ public:
     std::optional<QString> input(const QString &prompt, const QString &defaultValue,
                                  bool masked) override;
     std::optional<QString> chooseDirectory() override;
+    std::optional<QString> chooseDirectoryFrom(const QString &startFolder) override;
     void beep() override;
 };

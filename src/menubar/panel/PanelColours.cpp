@@ -35,7 +35,49 @@ QColor readableOnDark(QColor wanted, const QColor &fill) {
     }
     return wanted;
 }
+// `colour` a step of `share` of the way to `target`.
+QColor towards(const QColor &colour, const QColor &target, float share) {
+    return QColor::fromRgbF(colour.redF() + (target.redF() - colour.redF()) * share,
+                            colour.greenF() + (target.greenF() - colour.greenF()) * share,
+                            colour.blueF() + (target.blueF() - colour.blueF()) * share);
+}
+
+QColor betterOfBlackAndWhiteOn(const QColor &fill) {
+    return contrastRatio(Qt::black, fill) >= contrastRatio(Qt::white, fill) ? QColor(Qt::black)
+                                                                            : QColor(Qt::white);
+}
 } // namespace
+
+SwitchColours switchColours(const QPalette &palette) {
+    SwitchColours colours;
+    colours.unselectedFill = palette.color(QPalette::Button);
+    colours.unselectedText = palette.color(QPalette::ButtonText);
+    colours.unselectedFrame = palette.color(QPalette::Mid);
+    colours.selectedFrame = colours.unselectedText;
+
+    // The scheme's selection colour, moved away from the unselected fill (darker beside a
+    // light one, lighter beside a dark one) until the two are told apart at a glance. Schemes
+    // pick a selection colour for lists, where it needs much less: 1.25:1 was usual.
+    const bool unselectedIsLight = contrastRatio(Qt::black, colours.unselectedFill) >
+                                   contrastRatio(Qt::white, colours.unselectedFill);
+    const QColor away = unselectedIsLight ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor wantedText = palette.color(QPalette::HighlightedText);
+    // Moving on also helps the scheme's selected text when it lies on the other side.
+    const bool textGainsOnTheWay = unselectedIsLight == (luminance(wantedText) > 0.5);
+    QColor fill = palette.color(QPalette::Highlight);
+    for (int step = 0; step < 30; ++step) {
+        const bool distinct = contrastRatio(fill, colours.unselectedFill) >= kDistinctPartContrast;
+        const bool textReads = contrastRatio(wantedText, fill) >= kReadableContrast;
+        if (distinct && (textReads || !textGainsOnTheWay))
+            break;
+        fill = towards(fill, away, 0.1f);
+    }
+    colours.selectedFill = fill;
+    colours.selectedText = contrastRatio(wantedText, fill) >= kReadableContrast
+                               ? wantedText
+                               : betterOfBlackAndWhiteOn(fill);
+    return colours;
+}
 
 double contrastRatio(const QColor &a, const QColor &b) {
     const double la = luminance(a);

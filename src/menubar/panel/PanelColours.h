@@ -21,6 +21,22 @@ enum class StatusText {
     Error,   // "ERROR:" and the error text
 };
 
+// What non-text parts need against what lies beside them to be told apart (WCAG 2.1, 1.4.11).
+inline constexpr double kDistinctPartContrast = 3.0;
+
+// The colours of an on/off switch's segments. The selected one stands apart from the others
+// by its fill at kDistinctPartContrast or more, and its text reads on that fill.
+struct SwitchColours {
+    QColor unselectedFill;
+    QColor unselectedText;
+    QColor selectedFill;
+    QColor selectedText;
+    // The selected segment's frame, so that it is not told by its fill alone.
+    QColor selectedFrame;
+    QColor unselectedFrame;
+};
+SwitchColours switchColours(const QPalette &palette);
+
 // Dark when light text reads better on the palette's window colour than dark text does.
 bool isDark(const QPalette &palette);
 

@@ -10,6 +10,7 @@
 #include "SerialPortSection.h"
 #include "ServerFolderChooser.h"
 #include "SmsModemSection.h"
+#include "StartOfValueInView.h"
 #include "StepperControl.h"
 
 #include <QCheckBox>
@@ -92,6 +93,8 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     //: Tab with the GSM modem for SMS alerts.
     tabs->addTab(smsSection, tr("SMS"));
     layout->addWidget(tabs);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        keepStartOfValueInView(field);
 
     connectActions();
 }
@@ -160,7 +163,9 @@ QWidget *PanelContent::buildGeneralPage() {
     size->addWidget(sizeField, 1);
     size->addWidget(sizeStepper);
     form->addRow(buttonCheckSize, size);
-    sizeField->setAccessibleName(buttonCheckSize->text());
+    // One name each: the check box is "Log limit", the field holds its size.
+    //: Screen reader name of the log limit's size field; %1 is the check box's caption.
+    sizeField->setAccessibleName(tr("%1 size").arg(buttonCheckSize->text()));
     sizeStepper->setCaption(buttonCheckSize->text());
     column->addLayout(form);
 

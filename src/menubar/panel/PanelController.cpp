@@ -2,6 +2,7 @@
 
 #include "BackgroundView.h"
 #include "CurrentClick.h"
+#include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "OpeningPace.h"
 #include "Panel.h"
@@ -99,7 +100,8 @@ PanelController::PanelController(PanelControllerDelegate *delegate, Dialogs &dia
     , m_delegate(delegate)
     , m_dialogs(dialogs)
     , m_st(std::make_unique<stack>())
-    , m_positionsWindow(platformLetsClientsPlaceWindows()) {
+    , m_positionsWindow(platformLetsClientsPlaceWindows())
+    , m_webOpener(new DesktopOpener(this)) {
     m_orderOutTimer.setSingleShot(true);
     m_orderOutTimer.setInterval(kOrderOutDelayMs);
     connect(&m_orderOutTimer, &QTimer::timeout, this, &PanelController::orderOut);
@@ -300,9 +302,14 @@ void PanelController::launchMyView() {
     webInterface.setHost(ServerSuite::current().host());
     webInterface.setPort(port);
     webInterface.setPath(QStringLiteral("/"));
-    if (!QDesktopServices::openUrl(webInterface))
+    // Qt's own openUrl() answers only whether the opener started, which it nearly always
+    // does; whether it opened anything only its exit status tells.
+    m_webOpener->open(webInterface, [this, address = webInterface.toString()](const QString &why) {
         m_dialogs.message(
-            //: %1 is the web interface's address.
-            tr("Cannot open %1 in the default browser.").arg(webInterface.toString()));
+            //: %1 is the web interface's address, %2 what the opener said, in English.
+            tr("Cannot open %1 in the default browser: %2.\n\nOpen that address in a "
+               "web browser to reach the server's web interface.")
+                .arg(address, why));
+    });
 #endif
 }

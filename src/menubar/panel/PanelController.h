@@ -11,6 +11,7 @@
 #include <memory>
 
 class BackgroundView;
+class DesktopOpener;
 class Dialogs;
 class Panel;
 class QPropertyAnimation;
@@ -60,8 +61,11 @@ public:
 
     // The launch button's action: opens the server's application where the platform has
     // application bundles, elsewhere its web interface in the default browser. A failure is
-    // told to the operator.
+    // told to the operator, with the address, also when the browser's opener started but
+    // found nothing to open it with.
     void launchMyView();
+    // What opens the web interface; tests give it an opener of their own.
+    DesktopOpener &webOpener() { return *m_webOpener; }
 
     // False where the platform does not let a client place its windows (Wayland): the panel
     // then opens as a normal focused window wherever the compositor puts it. Decided from
@@ -104,4 +108,5 @@ private:
     QElapsedTimer m_closedByFocusLoss;
     std::function<void()> m_refreshHook;
     std::function<int()> m_httpPort;
+    DesktopOpener *m_webOpener;
 };

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcServerFolder, "nerolan.panel.serverfolder")
@@ -24,8 +25,15 @@ QAction *ServerFolderChooser::action() {
     return m_action;
 }
 
+QString ServerFolderChooser::startFolder() {
+    // Where the operator last pointed us, else home: never the folder the app was started in,
+    // which says nothing about where a server is.
+    const QString root = ServerSuite::current().installRoot();
+    return QFileInfo(root).isDir() ? root : QDir::homePath();
+}
+
 bool ServerFolderChooser::choose() {
-    const std::optional<QString> chosen = m_dialogs.chooseDirectory();
+    const std::optional<QString> chosen = m_dialogs.chooseDirectoryFrom(startFolder());
     if (!chosen || chosen->isEmpty())
         return false;
     const QString root = QDir::cleanPath(*chosen);

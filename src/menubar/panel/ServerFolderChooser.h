@@ -21,8 +21,10 @@ public:
     // Made on first use; triggering it runs choose().
     QAction *action();
 
-    // Asks for the folder; answers whether the server root changed.
+    // Asks for the folder, starting at startFolder(); answers whether the server root changed.
     bool choose();
+    // The current server root when it is a folder, else the home folder.
+    static QString startFolder();
 
     // Where the choice is remembered; the user's settings file unless a test says otherwise.
     void setSettingsFile(const QString &path) { m_settingsFile = path; }

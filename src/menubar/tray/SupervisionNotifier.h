@@ -10,8 +10,8 @@ class QSystemTrayIcon;
 // Tells the operator through a desktop notification when the server turns unhealthy (with the
 // error text) and, once, when it is healthy again. It is fed only with changes of the result,
 // so a state that stays the same is never announced twice. The desktop's notification service
-// shows it where one runs (a red one as critical, and each replacing the one before); without
-// one the tray item's own message does.
+// shows it where one runs (a red one as critical, which stays until the green one replaces it);
+// without one the tray item's own message does.
 class SupervisionNotifier : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "SectionLayout.h"
 
 #include "FittingScrollArea.h"
+#include "PopUpReadByCaption.h"
 #include "SegmentedControl.h"
 
 #include <QFormLayout>
@@ -34,10 +35,13 @@ SectionLayout makeSectionLayout(QWidget *section) {
 
 void addCaptionedRow(QFormLayout *form, const QString &caption, QWidget *field) {
     form->addRow(caption, field);
-    if (auto *segmented = qobject_cast<SegmentedControl *>(field))
+    if (auto *segmented = qobject_cast<SegmentedControl *>(field)) {
         segmented->setCaption(caption);
-    else
-        field->setAccessibleName(caption);
+        return;
+    }
+    if (auto *popUp = qobject_cast<QComboBox *>(field))
+        readPopUpByCaption(popUp);
+    field->setAccessibleName(caption);
 }
 
 void selectItemTitled(QComboBox *popUp, const QString &title) {

@@ -29,7 +29,8 @@ template <class Control> Control *withReferenceName(Control *control, const QStr
 }
 
 // Adds a form row of `field` captioned `caption`, and makes the caption the field's name for
-// screen readers. Buttons and check boxes need nothing of the kind: they are read by their text.
+// screen readers (pop-ups included, whose value is the selected item). Buttons and check boxes
+// need nothing of the kind: they are read by their text.
 void addCaptionedRow(QFormLayout *form, const QString &caption, QWidget *field);
 
 // Empties a pop-up and adds the items in order, so that it holds each exactly once however often

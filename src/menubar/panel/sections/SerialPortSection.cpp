@@ -25,6 +25,11 @@ SerialPortSection::SerialPortSection(Dialogs &dialogs, QWidget *parent)
         const QString device = SerialPortMap::serverPortName(slot).section(u'/', -1);
         field->setToolTip(SerialPortMap::serverPortName(slot));
         addCaptionedRow(layout.form, device, field);
+        // Heard in a row, six device names tell little apart; the slot's number does, and the
+        // device follows as the description.
+        //: Screen reader name of a serial port field; %1 is the slot number (0-5).
+        field->setAccessibleName(tr("Serial port %1").arg(slot));
+        field->setAccessibleDescription(SerialPortMap::serverPortName(slot));
     }
 
     saveSerialsButton =

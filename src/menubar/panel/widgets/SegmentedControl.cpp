@@ -1,7 +1,67 @@
 #include "SegmentedControl.h"
 
+#include "PanelColours.h"
+
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
+
+namespace {
+// One segment. The style's own checked button differs from an unchecked one by a shade that
+// few can see (1.25:1 in a light scheme): this one fills the selected segment in the scheme's
+// selection colour, made distinct enough, and also sets it off by bold text and a frame, so
+// that the choice shows without telling colours apart.
+class SwitchSegment : public QToolButton {
+public:
+    explicit SwitchSegment(QWidget *parent)
+        : QToolButton(parent) {
+        connect(this, &QToolButton::toggled, this, [this](bool selected) {
+            QFont weight = font();
+            weight.setBold(selected);
+            setFont(weight);
+        });
+    }
+
+    QSize sizeHint() const override {
+        // As wide as the bold text needs, so that selecting a segment never clips it.
+        QFont bold = font();
+        bold.setBold(true);
+        const QSize text = QFontMetrics(bold).size(Qt::TextShowMnemonic, this->text());
+        return QToolButton::sizeHint().expandedTo(text + QSize(2 * kPadding, kPadding));
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        const PanelColours::SwitchColours colours = PanelColours::switchColours(palette());
+        const bool selected = isChecked();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!isEnabled())
+            painter.setOpacity(0.45);
+        const qreal frameWidth = selected ? 2.0 : 1.0;
+        const QRectF body = QRectF(rect()).adjusted(frameWidth / 2, frameWidth / 2, -frameWidth / 2,
+                                                    -frameWidth / 2);
+        painter.setPen(
+            QPen(selected ? colours.selectedFrame : colours.unselectedFrame, frameWidth));
+        painter.setBrush(selected ? colours.selectedFill : colours.unselectedFill);
+        painter.drawRoundedRect(body, 3, 3);
+        painter.setPen(selected ? colours.selectedText : colours.unselectedText);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(3, 3, -3, -3);
+            focus.backgroundColor = selected ? colours.selectedFill : colours.unselectedFill;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
+private:
+    static constexpr int kPadding = 8;
+};
+} // namespace
 
 SegmentedControl::SegmentedControl(const QStringList &labels, QWidget *parent)
     : QWidget(parent) {
@@ -10,7 +70,7 @@ SegmentedControl::SegmentedControl(const QStringList &labels, QWidget *parent)
     layout->setSpacing(0);
     m_group.setExclusive(true);
     for (int i = 0; i < labels.size(); ++i) {
-        auto *segment = new QToolButton(this);
+        auto *segment = new SwitchSegment(this);
         segment->setText(labels.at(i));
         segment->setCheckable(true);
         segment->setAutoRaise(false);

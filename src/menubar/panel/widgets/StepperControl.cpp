@@ -38,7 +38,9 @@ StepperControl::StepperControl(QWidget *parent)
 }
 
 void StepperControl::setCaption(const QString &caption) {
-    setAccessibleName(caption);
+    // The pair is not the thing it steps: the check box or field beside it goes by the caption.
+    //: Screen reader name of the stepper's pair of arrows; %1 is the caption of the value.
+    setAccessibleName(tr("%1 arrows").arg(caption));
     //: Screen reader name of the stepper's up arrow; %1 is the caption of the value.
     m_up->setAccessibleName(tr("Increase %1").arg(caption));
     //: Screen reader name of the stepper's down arrow; %1 is the caption of the value.

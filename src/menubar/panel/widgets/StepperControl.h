@@ -24,8 +24,8 @@ public:
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
-    // What the stepper steps ("Log limit"): its name for screen readers and part of its
-    // arrows' names ("Increase Log limit").
+    // What the stepper steps ("Log limit"): part of its name for screen readers ("Log limit
+    // arrows") and of its arrows' names ("Increase Log limit").
     void setCaption(const QString &caption);
 
 Q_SIGNALS:
