@@ -185,6 +185,8 @@ ensure() {
   mkdir -p "$cache"
   # One maker at a time; the others wait and then reuse what it made.
   exec 9>"$cache/debian13-root.lock"
+  flock -s 9
+  is_current && return 0
   flock 9
   is_current || make_root
   flock -s 9
