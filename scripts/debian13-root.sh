@@ -9,8 +9,9 @@
 # The root lives outside any checkout (NEROLAN_DEBIAN13_ROOT, by default
 # /var/cache/nerolan-menubar/debian13-root), so a fresh clone, CI's included, reuses it: making
 # it takes minutes, reusing it a second. A file .ready in it says it is complete; .packages holds
-# the stamp of the package list it was made from: when the list changes, the root is made anew
-# beside the old one and takes its place only once complete.
+# the mirror and the package list it was made from. When packages are only added to the list,
+# they are installed into the root in place (seconds); when one is dropped or the mirror changes,
+# the root is made anew beside the old one and takes its place only once complete.
 #
 # `run` works in a private mount namespace of its own (and a PID namespace): /proc, /sys, /dev,
 # a tmpfs /tmp, the checkout this script belongs to (at the same path, so build folders and error
@@ -65,16 +66,42 @@ if [ -z "$mirror" ]; then
   exit 1
 fi
 
-# The stamp: every package the root gets, and where from. setup-debian.sh names the packages
-# for the release it is told, so the list is known before the root exists.
+# The stamp: where the packages come from, then every package the root gets. setup-debian.sh
+# names the packages for the release it is told, so the list is known before the root exists.
 package_list() {
   NEROLAN_DEBIAN_CODENAME=$suite bash "$top/scripts/setup-debian.sh" --list run tests
   printf '%s\n' "${extra[@]}"
 }
-stamp=$( { echo "$suite $mirror $security_mirror"; package_list | sort -u; } | sha256sum | cut -d' ' -f1)
+stamp=$(echo "$suite $mirror $security_mirror"; package_list | sort -u)
 
 is_current() {
   [ -f "$root/.ready" ] && [ "$(cat "$root/.packages" 2>/dev/null)" = "$stamp" ]
+}
+
+# A complete root from the same mirror whose packages are all still wanted: adding the new ones
+# gives the same root as making it anew.
+only_additions() {
+  [ -f "$root/.ready" ] || return 1
+  [ "$(head -n1 "$root/.packages")" = "$(head -n1 <<<"$stamp")" ] || return 1
+  [ -z "$(comm -23 <(tail -n +2 "$root/.packages") <(tail -n +2 <<<"$stamp"))" ]
+}
+
+install_packages() { # $1: root, $2: log
+  in_root "$1" bash "$top/scripts/setup-debian.sh" run tests >>"$2" 2>&1 &&
+    in_root "$1" bash -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" &&
+      apt-get clean' extra "${extra[@]}" >>"$2" 2>&1 || {
+    tail -n 30 "$2" >&2
+    echo "Installing the packages into $1 failed; the whole log is $2" >&2
+    return 1
+  }
+}
+
+add_packages() {
+  echo "Adding the packages new to the list to the Debian 13 root..." >&2
+  rm -f "$root/.ready"
+  install_packages "$root" "$root/.added.log"
+  echo "$stamp" >"$root/.packages"
+  touch "$root/.ready"
 }
 
 # Runs a command chrooted into $1 with the mounts described above. Everything happens in new
@@ -152,13 +179,7 @@ make_root() {
   # No daemon starts from a package's install script inside the root.
   printf '#!/bin/sh\nexit 101\n' >"$new/usr/sbin/policy-rc.d"
   chmod 755 "$new/usr/sbin/policy-rc.d"
-  in_root "$new" bash "$top/scripts/setup-debian.sh" run tests >>"$new.log" 2>&1 &&
-    in_root "$new" bash -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" &&
-      apt-get clean' extra "${extra[@]}" >>"$new.log" 2>&1 || {
-    tail -n 30 "$new.log" >&2
-    echo "Installing the packages into the root failed; the whole log is $new.log" >&2
-    return 1
-  }
+  install_packages "$new" "$new.log"
   echo "$stamp" >"$new/.packages"
   touch "$new/.ready"
   mv "$new.log" "$new/.made.log"
@@ -188,7 +209,9 @@ ensure() {
   flock -s 9
   is_current && return 0
   flock 9
-  is_current || make_root
+  if ! is_current; then
+    if only_additions; then add_packages; else make_root; fi
+  fi
   flock -s 9
 }
 

@@ -39,6 +39,8 @@ tests=(
   msmtp
   # nerolanctl's tests read its dynamic section and make a man page from its --help
   binutils help2man
+  # and type at a real interactive bash in a terminal: its completion and the lock prompt
+  tmux bash-completion
 )
 # Making the Debian 13 root that the suite runs in as well (scripts/debian13-root.sh); unshare,
 # chroot and flock come with util-linux and coreutils.
