@@ -5,6 +5,7 @@
 #
 #   bash scripts/debian13-root.sh ensure            make the root, or reuse it; prints its path
 #   bash scripts/debian13-root.sh run CMD [ARG...]  run CMD inside the root (made first if needed)
+#   bash scripts/debian13-root.sh packages          the mirror and packages the root is made of
 #
 # The root lives outside any checkout (NEROLAN_DEBIAN13_ROOT, by default
 # /var/cache/nerolan-menubar/debian13-root), so a fresh clone, CI's included, reuses it: making
@@ -35,7 +36,7 @@ extra=(
 )
 
 usage() {
-  echo "Usage: $0 ensure | run CMD [ARG...]" >&2
+  echo "Usage: $0 ensure | run CMD [ARG...] | packages" >&2
   exit 2
 }
 
@@ -72,7 +73,7 @@ package_list() {
   NEROLAN_DEBIAN_CODENAME=$suite bash "$top/scripts/setup-debian.sh" --list run tests
   printf '%s\n' "${extra[@]}"
 }
-stamp=$(echo "$suite $mirror $security_mirror"; package_list | sort -u)
+stamp=$(echo "$suite $mirror $security_mirror"; package_list | LC_ALL=C sort -u)
 
 is_current() {
   [ -f "$root/.ready" ] && [ "$(cat "$root/.packages" 2>/dev/null)" = "$stamp" ]
@@ -83,7 +84,7 @@ is_current() {
 only_additions() {
   [ -f "$root/.ready" ] || return 1
   [ "$(head -n1 "$root/.packages")" = "$(head -n1 <<<"$stamp")" ] || return 1
-  [ -z "$(comm -23 <(tail -n +2 "$root/.packages") <(tail -n +2 <<<"$stamp"))" ]
+  [ -z "$(LC_ALL=C comm -23 <(tail -n +2 "$root/.packages") <(tail -n +2 <<<"$stamp"))" ]
 }
 
 install_packages() { # $1: root, $2: log
@@ -221,6 +222,7 @@ case $1 in
     ensure
     echo "$root"
     ;;
+  packages) echo "$stamp" ;;
   run)
     shift
     [ $# -ge 1 ] || usage
