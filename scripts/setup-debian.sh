@@ -19,10 +19,15 @@ esac
 # Every purpose builds something.
 build=(
   cmake ninja-build g++ qt6-base-dev
+  # lupdate/lrelease and their CMake functions: the tray's translations are compiled and
+  # embedded at build time
+  qt6-l10n-tools qt6-tools-dev
 )
 # Running the app, and the demo that runs it.
 run=(
   fonts-dejavu-core  # without fonts every label is a row of boxes
+  fonts-noto-cjk     # the Japanese and Chinese panel; without it their texts are boxes
+  qt6-translations-l10n # Qt's own texts (OK, Cancel) in the operator's language
   procps             # the process lister the monitor runs
   # a virtual display with a tray host, to run the app headless and take its screenshots
   xvfb trayer xcompmgr xdotool imagemagick

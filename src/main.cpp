@@ -13,6 +13,7 @@
 #include "SupervisionNotifier.h"
 #include "SystemLog.h"
 #include "TrayMenu.h"
+#include "UiLanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcApp, "nerolan.app")
 
@@ -52,7 +54,23 @@ struct Options {
     // The options this instance was given that point it at its server, as a start at login
     // should repeat them; the root made absolute, since a login does not start in our folder.
     QStringList serverArguments;
+    // --language, as one of UiLanguage::codes().
+    std::optional<QString> language;
 };
+
+// The operator's language for everything the tray shows; log lines stay English.
+void speakOperatorsLanguage(const Options &options) {
+    const UiLanguage::Choice choice =
+        UiLanguage::chooseForThisRun(options.language, AppSettings::filePath());
+    for (const QString &problem : choice.problems)
+        qCWarning(lcApp, "%s: %s", qPrintable(QDir::toNativeSeparators(AppSettings::filePath())),
+                  qPrintable(problem));
+    if (!UiLanguage::install(choice.code))
+        qCWarning(lcApp, "The built-in catalog for %s is missing; showing English",
+                  qPrintable(choice.code));
+    else
+        qCDebug(lcApp, "Speaking %s", qPrintable(choice.code));
+}
 
 Options parseCommandLine(const QCoreApplication &app)
 {
@@ -61,12 +79,14 @@ Options parseCommandLine(const QCoreApplication &app)
         QStringLiteral(
             "Tray companion for a locally installed Nerolan automation server: shows whether the "
             "server runs, edits its configuration files and sends test alerts.\n\n"
-            "The server root, control port and SMS port are remembered in %1 (keys %2, %3, %4); "
-            "an option given here wins for this run and is not stored.")
+            "The server root, control port and SMS port are remembered in %1 (keys %2, %3, %4), "
+            "as is the language (key %5); an option given here wins for this run and is not "
+            "stored.")
             .arg(QDir::toNativeSeparators(AppSettings::filePath()),
                  QLatin1String(AppSettings::kServerRootKey),
                  QLatin1String(AppSettings::kControlPortKey),
-                 QLatin1String(AppSettings::kSmsPortKey)));
+                 QLatin1String(AppSettings::kSmsPortKey),
+                 QLatin1String(AppSettings::kLanguageKey)));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption root(
@@ -109,8 +129,14 @@ Options parseCommandLine(const QCoreApplication &app)
         QStringLiteral("probe-timeout"),
         QStringLiteral("Seconds --check waits for the control port's answer (default 5)."),
         QStringLiteral("s"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Language of the tray app: %1 (default: the remembered one, else the "
+                       "desktop's, else en).")
+            .arg(UiLanguage::codes().join(QStringLiteral(", "))),
+        QStringLiteral("code"));
     parser.addOptions({root, controlPort, smsPort, probeInterval, checkInterval, trayWait, verbose,
-                       check, format, probeTimeout});
+                       check, format, probeTimeout, language});
     parser.process(app);
 
     auto fail = [](const QString &message) {
@@ -160,6 +186,12 @@ Options parseCommandLine(const QCoreApplication &app)
         std::chrono::milliseconds wait{};
         seconds(trayWait, wait);
         options.trayWaitSeconds = static_cast<int>(wait.count() / 1000);
+    }
+    if (parser.isSet(language)) {
+        options.language = UiLanguage::match(parser.value(language));
+        if (!options.language)
+            fail(QStringLiteral("--language is one of %1")
+                     .arg(UiLanguage::codes().join(QStringLiteral(", "))));
     }
     options.check = parser.isSet(check);
     const QString formatName = parser.value(format);
@@ -254,6 +286,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const Options options = parseCommandLine(app);
+    speakOperatorsLanguage(options);
 
     // One tray item per user: a second start shows the running instance's panel and leaves.
     SingleInstance instance;
@@ -302,8 +335,8 @@ int main(int argc, char *argv[]) {
     QObject::connect(&delegate, &ApplicationDelegate::supervisionResultChanged, &notifier,
                      &SupervisionNotifier::resultChanged);
     QObject::connect(&notifier, &SupervisionNotifier::notified, &notifier,
-                     [](const QString &, const QString &text) {
-                         qCInfo(lcApp, "Notified the operator: %s", qPrintable(text));
+                     [](const QString &, const QString &, const QString &record) {
+                         qCInfo(lcApp, "Notified the operator: %s", qPrintable(record));
                      });
     return QApplication::exec();
 }

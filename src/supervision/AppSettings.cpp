@@ -113,6 +113,16 @@ QStringList AppSettings::applyTo(ServerSuite &suite, const Overrides &given, con
     return resolved.problems;
 }
 
+std::optional<QString> AppSettings::storedLanguage(const QString &file) {
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return std::nullopt;
+    const QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError || !settings.contains(QLatin1String(kLanguageKey)))
+        return std::nullopt;
+    return settings.value(QLatin1String(kLanguageKey)).toString();
+}
+
 bool AppSettings::storeServerRoot(const QString &root, QString *error, const QString &file) {
     const QFileInfo info(file);
     // Written through QSettings, an unreadable file would come back holding only this key.

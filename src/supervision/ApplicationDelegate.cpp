@@ -7,6 +7,7 @@
 #include "myTask.h"
 #include "stack.h"
 
+#include <QDir>
 #include <QMetaProperty>
 
 ApplicationDelegate::ApplicationDelegate(StatusUiFactory &ui, Intervals intervals, QObject *parent)
@@ -89,8 +90,8 @@ bool ApplicationDelegate::refreshInstallPresence() {
         m_announced.reset();
         startFirstCheck();
     } else if (!present && !wasMissing) {
-        qCWarning(lcSupervision, "%s",
-                  qPrintable(SupervisionPhase::missingText(suite.installRoot())));
+        qCWarning(lcSupervision, "No Nerolan server found at %s",
+                  qPrintable(QDir::toNativeSeparators(suite.installRoot())));
     }
     showCurrentLook();
     return present;

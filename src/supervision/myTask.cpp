@@ -4,6 +4,8 @@
 #include "stack.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +30,15 @@ constexpr std::size_t kCommunications = myTask::kCommunications;
 static_assert(kWatched.size() == myTask::kWatchedCount);
 
 constexpr qint32 kGraceStart = 2;
+
+// The two error texts in English, as the log and the server's operators' records know them; the
+// tray shows them in the operator's language.
+//: The names of the server's processes that were not found take the place of %1 (they are
+//: names and stay as they are).
+const char *const kMissingSource =
+    QT_TRANSLATE_NOOP("myTask", "Process: %1 is not running. Please restart PC");
+const char *const kCommunicationsSource =
+    QT_TRANSLATE_NOOP("myTask", "Communication module is not responding. Please restart PC.");
 
 // The listing is matched as bytes: ps prints the command lines in whatever encoding the
 // processes were started with, and one unrelated process with an accented file name must
@@ -65,6 +76,7 @@ myTask::Found findWatched(const QByteArray &listing) {
 bool myTask::processesOK = true;
 qint32 myTask::lowerProcessesOK = kGraceStart;
 QString myTask::errDesc;
+myTask::Found myTask::errFound{};
 
 bool myTask::getRunning() {
     // A lister that fails or hangs gives no lines, as an empty listing would.
@@ -91,6 +103,7 @@ bool myTask::decide(const QByteArray &listing) {
 
     processesOK = result;
     errDesc = error;
+    errFound = found;
     return result;
 }
 
@@ -109,11 +122,29 @@ QString myTask::missingProcessesText(const Found &found) {
             missing += QLatin1String(kWatched[i].displayWord);
     }
     // Each display word ends in a blank, so two blanks precede "is not running".
-    return QStringLiteral("Process: ") + missing + QStringLiteral(" is not running. Please restart PC");
+    return QString::fromLatin1(kMissingSource).arg(missing);
 }
 
 QString myTask::communicationsText() {
-    return QStringLiteral("Communication module is not responding. Please restart PC.");
+    return QString::fromLatin1(kCommunicationsSource);
+}
+
+QString myTask::getShownErrDesc() {
+    if (errDesc.isNull())
+        return errDesc;
+    if (errDesc == communicationsText())
+        return QCoreApplication::translate("myTask", kCommunicationsSource);
+    const QString pattern = QCoreApplication::translate("myTask", kMissingSource);
+    // English keeps its text exactly as it always was, blanks included; a translation gets
+    // the names as a list.
+    if (pattern == QLatin1String(kMissingSource))
+        return errDesc;
+    QStringList names;
+    for (int i = 0; i < kWatchedCount; ++i) {
+        if (!errFound[std::size_t(i)])
+            names << displayName(i);
+    }
+    return pattern.arg(names.join(QStringLiteral(", ")));
 }
 
 bool myTask::strContains(const QString &text, const QString &part) {
@@ -124,4 +155,5 @@ void myTask::resetForTests() {
     processesOK = true;
     lowerProcessesOK = kGraceStart;
     errDesc = QString();
+    errFound = {};
 }

@@ -22,8 +22,10 @@ public:
     static bool decide(const QByteArray &listing);
 
     static bool getProcessesOK() { return processesOK; }
-    // Null when the last check did not fail.
+    // Null when the last check did not fail. In English, for the log and comparisons.
     static QString getErrDesc() { return errDesc; }
+    // The same text in the operator's language, as the tray and the panel show it.
+    static QString getShownErrDesc();
     // The grace counter: one failing check in a row is tolerated before the error shows.
     static qint32 getLowerProcessesOK() { return lowerProcessesOK; }
 
@@ -51,4 +53,6 @@ private:
     static bool processesOK;
     static qint32 lowerProcessesOK;
     static QString errDesc;
+    // What the last failing check found, for the shown text.
+    static Found errFound;
 };

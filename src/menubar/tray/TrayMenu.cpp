@@ -14,26 +14,26 @@ TrayMenu::TrayMenu(QSystemTrayIcon *statusItem, Actions actions, StartAtLogin st
     , m_startAtLoginEntry(std::move(startAtLogin))
     , m_dialogs(dialogs) {
     // Actions are connected to `triggered`, which only the operator's choice sends.
-    connect(m_menu->addAction(QStringLiteral("Open panel")), &QAction::triggered, this, [this] {
+    connect(m_menu->addAction(tr("Open panel")), &QAction::triggered, this, [this] {
         if (m_actions.openPanel)
             m_actions.openPanel();
     });
-    connect(m_menu->addAction(QStringLiteral("Open web interface")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Open web interface")), &QAction::triggered, this,
             [this] {
                 if (m_actions.openWebInterface)
                     m_actions.openWebInterface();
             });
     m_menu->addSeparator();
-    m_startAtLogin = m_menu->addAction(QStringLiteral("Start at login"));
+    m_startAtLogin = m_menu->addAction(tr("Start at login"));
     m_startAtLogin->setCheckable(true);
     connect(m_startAtLogin, &QAction::triggered, this, &TrayMenu::toggleStartAtLogin);
-    m_about = m_menu->addAction(QStringLiteral("About nerolan-menubar"));
+    m_about = m_menu->addAction(tr("About nerolan-menubar"));
     connect(m_about, &QAction::triggered, this, [this] {
         if (m_actions.aboutText)
             m_dialogs.message(m_actions.aboutText());
     });
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Quit")), &QAction::triggered, this,
             [] { QCoreApplication::quit(); });
 
     // The entry can be changed behind our back (the desktop's own settings, another login):
@@ -53,13 +53,15 @@ void TrayMenu::insertBeforeAbout(QAction *action) {
 
 QString TrayMenu::aboutText(const QString &version, const QString &serverRoot, quint16 controlPort,
                             quint16 smsPort) {
-    return QStringLiteral("nerolan-menubar %1\n\n"
-                          "Server root: %2\n"
-                          "Control port: %3\n"
-                          "SMS port: %4\n\n"
-                          "Qt %5\n\n"
-                          "Log lines go to the system log (journal) as nerolan-menubar, "
-                          "and to standard error.")
+    //: %1 is the version, %2 the server's install folder, %3 and %4 TCP port numbers on this
+    //: machine, %5 the Qt version.
+    return tr("nerolan-menubar %1\n\n"
+              "Server root: %2\n"
+              "Control port: %3\n"
+              "SMS port: %4\n\n"
+              "Qt %5\n\n"
+              "Log lines go to the system log (journal) as nerolan-menubar, "
+              "and to standard error.")
         .arg(version, serverRoot, QString::number(controlPort), QString::number(smsPort),
              QLatin1String(qVersion()));
 }
