@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs what nerolan-menubar needs on Debian 12, as root, for the purposes named as arguments:
+# Installs what nerolan-menubar needs on Debian 12 or 13, as root, for the purposes named as
+# arguments:
 #   bash scripts/setup-debian.sh run tests
+# With --list first it only prints the packages, one a line, for the release in
+# NEROLAN_DEBIAN_CODENAME (by default this machine's): the Debian 13 root's stamp is made of it.
 # Each script asks only for its own purpose, so a newcomer who just runs the demo downloads what
 # the demo needs and nothing more. Packages already present are left alone, so a second run is
 # quick and needs no network.
 # A package goes into the group of the purpose that needs it, one line with its reason.
 set -euo pipefail
+codename=${NEROLAN_DEBIAN_CODENAME:-$(. /etc/os-release && echo "${VERSION_CODENAME:-}")}
+# Packages whose names carry a version that differs between the releases.
+case $codename in
+  bookworm) clang_rt=libclang-rt-14-dev ;;
+  *) clang_rt=libclang-rt-19-dev ;; # trixie's default clang
+esac
 
 # Every purpose builds something.
 build=(
@@ -39,9 +48,14 @@ tests=(
   tmux bash-completion
   prometheus-node-exporter  # serves the file --check --output writes, as on a plant
 )
+# Making the Debian 13 root that the suite runs in as well (scripts/debian13-root.sh); unshare,
+# chroot and flock come with util-linux and coreutils.
+debian13=(
+  debootstrap
+)
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(
-  clang libclang-rt-14-dev
+  clang "$clang_rt"
 )
 # The benchmarks' measuring tools.
 bench=(
@@ -58,8 +72,13 @@ package=(
   lintian
 )
 
+list_only=0
+if [ "${1:-}" = --list ]; then
+  list_only=1
+  shift
+fi
 if [ $# -eq 0 ]; then
-  echo "Usage: $0 PURPOSE...  (run, tests, fuzz, bench, package)" >&2
+  echo "Usage: $0 [--list] PURPOSE...  (run, tests, debian13, fuzz, bench, package)" >&2
   exit 2
 fi
 packages=("${build[@]}")
@@ -67,15 +86,21 @@ for purpose in "$@"; do
   case $purpose in
     run) packages+=("${run[@]}") ;;
     tests) packages+=("${tests[@]}") ;;
+    debian13) packages+=("${debian13[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
     package) packages+=("${package[@]}") ;;
     *)
-      echo "Unknown purpose '$purpose'; the purposes are run, tests, fuzz, bench and package." >&2
+      echo "Unknown purpose '$purpose'; the purposes are run, tests, debian13, fuzz, bench and package." >&2
       exit 2
       ;;
   esac
 done
+
+if [ $list_only = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds, and runs the whole test suite (the end-to-end tests
-# start their own virtual display, tray host and server stand-in); then runs it again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, fuzzes the file readers briefly, and
-# builds the Debian package, which lintian must pass without an error or a warning.
+# start their own virtual display, tray host and server stand-in); then builds and runs it in a
+# Debian 13 root (Qt 6.8, made once and kept under /var/cache/nerolan-menubar), runs it again
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, fuzzes the file readers briefly,
+# and builds the Debian package, which lintian must pass without an error or a warning.
 # NEROLAN_QUICK_TEST=1 runs the plain suite only.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +18,10 @@ fi
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
 if [ "${NEROLAN_QUICK_TEST:-0}" != 1 ]; then
+  # On a Debian 13 machine the plain suite above already ran against Qt 6.8.
+  if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
+    bash "$top/scripts/test-debian13.sh"
+  fi
   bash "$top/scripts/test-sanitizers.sh"
   bash "$top/scripts/fuzz.sh"
   bash "$top/scripts/package.sh"
