@@ -30,6 +30,12 @@ tests=(
   msmtp
   # nerolanctl's tests read its dynamic section and make a man page from its --help
   binutils help2man
+  # the Wayland end-to-end tests: a headless wlroots compositor with a bar whose tray is a
+  # StatusNotifierItem host, screenshots, XWayland for the app's X path, Qt's Wayland plugin for
+  # its native path, the client library and scanner for the virtual-pointer click helper, a
+  # virtual keyboard for Escape and a plain Wayland window to click away from the panel
+  sway waybar grim xwayland qt6-wayland libwayland-dev libwayland-bin wtype foot
+  jq                 # reads sway's window tree (is the panel tiled?)
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(

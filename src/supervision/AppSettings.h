@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelCorner.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -21,6 +23,7 @@ public:
     static constexpr const char *kServerRootKey = "serverRoot";
     static constexpr const char *kControlPortKey = "controlPort";
     static constexpr const char *kSmsPortKey = "smsPort";
+    static constexpr const char *kPanelCornerKey = "panelCorner";
 
     // Where the file is for this user.
     static QString filePath();
@@ -51,6 +54,13 @@ public:
     // On failure answers false with `error` saying why.
     static bool storeServerRoot(const QString &root, QString *error,
                                 const QString &file = filePath());
+
+    // The corner the panel opens at when the tray item's place is unknown. A missing, unreadable
+    // or unknown stored value gives the default (top right) and is left in the file as it is.
+    static PanelCorner panelCorner(const QString &file = filePath());
+    // Remembers the corner; the same rules as storeServerRoot.
+    static bool storePanelCorner(PanelCorner corner, QString *error,
+                                 const QString &file = filePath());
 
     // A port as the operator writes it: a whole number from 1 to 65535.
     static std::optional<quint16> portFromText(const QString &text);
