@@ -36,7 +36,8 @@ public:
     void releaseNativeWindow();
 
 Q_SIGNALS:
-    // The window stopped being the active (key) window.
+    // The window became, or stopped being, the active (key) window.
+    void becameKey();
     void resignedKey();
     // Escape reached the window: no control on it took the key.
     void cancelOperation();

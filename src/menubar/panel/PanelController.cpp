@@ -136,6 +136,7 @@ void PanelController::setStatusik(StatusIndicatorView *view) {
 void PanelController::setHasActivePanel(bool active) {
     if (active == m_hasActivePanel)
         return;
+    qCDebug(lcPanel, "Panel %s", active ? "opens" : "closes");
     if (active && m_closedByFocusLoss.isValid() &&
         m_closedByFocusLoss.elapsed() < kFocusLossClickWindowMs) {
         m_closedByFocusLoss.invalidate();
@@ -174,8 +175,22 @@ Panel *PanelController::window() {
         break;
     }
     connect(panel, &Panel::resignedKey, this, &PanelController::windowDidResignKey);
-    connect(panel, &Panel::cancelOperation, this, [this] { setHasActivePanel(false); });
-    connect(panel, &Panel::willClose, this, [this] { setHasActivePanel(false); });
+    if (m_windowKind == PanelWindowKind::LayerSurface) {
+        connect(panel, &Panel::becameKey, this, [panel] {
+            qCDebug(lcPanel, "The panel has the keyboard; other windows may take it");
+            LayerShell::letOtherWindowsTakeKeyboard(panel->windowHandle());
+            // The new interactivity travels with the surface's next commit.
+            panel->repaint();
+        });
+    }
+    connect(panel, &Panel::cancelOperation, this, [this] {
+        qCDebug(lcPanel, "Escape closes the panel");
+        setHasActivePanel(false);
+    });
+    connect(panel, &Panel::willClose, this, [this] {
+        qCDebug(lcPanel, "The panel's window is being closed");
+        setHasActivePanel(false);
+    });
 
     m_grow = new QPropertyAnimation(panel, "geometry", panel);
     m_grow->setObjectName(QStringLiteral("panelGrow"));
@@ -247,7 +262,11 @@ void PanelController::openPanel() {
         panel->setGeometry(from);
         panel->show();
         panel->raise();
-        panel->activateWindow();
+        // Under XWayland the compositor alone hands out the keyboard: an X window that takes it
+        // itself is refocused away at once, which closed the panel the moment it opened. There
+        // the panel waits for the compositor (or a click on it) to give it the keyboard.
+        if (m_windowKind != PanelWindowKind::Unmanaged)
+            panel->activateWindow();
 
         if (pace.logPlacement) {
             qCInfo(lcPanel).noquote()
@@ -346,6 +365,7 @@ void PanelController::windowDidResignKey() {
     // the loss while the window is being hidden, when it still counts as visible but is
     // already marked hidden.
     if (m_window && m_window->isVisible() && !m_window->isHidden() && m_hasActivePanel) {
+        qCDebug(lcPanel, "The panel lost the focus and closes");
         setHasActivePanel(false);
         m_closedByFocusLoss.start();
     }

@@ -112,9 +112,18 @@ wl foot -o colors.background=000000 -o colors.foreground=404040 \
 pids+=($!)
 serverRoot="$session/server"
 mkdir -p "$serverRoot"
+# The tray host tells the app neither where its item is nor (through XWayland or natively) where
+# the pointer is: with the bar at the bottom the operator picks "Panel at: Bottom right" once,
+# kept in the app's own settings.
+if [ "$bar" = bottom ]; then
+  mkdir -p "$home/.config/nerolan"
+  printf '[General]\npanelCorner=bottom-right\n' >"$home/.config/nerolan/nerolan-menubar.conf"
+  chown -R "$user" "$home/.config"
+fi
 chown "$user" "$serverRoot"
 started=$(date +%s%N)
-wl env DBUS_SESSION_BUS_ADDRESS="$bus" "${display_env[@]}" "$app" --server-root "$serverRoot" \
+wl env DBUS_SESSION_BUS_ADDRESS="$bus" QT_LOGGING_RULES="nerolan.panel.debug=true" \
+  "${display_env[@]}" "$app" --server-root "$serverRoot" \
   >"$out/$tag-app.log" 2>&1 &
 pids+=($!)
 
