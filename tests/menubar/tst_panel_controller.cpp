@@ -89,7 +89,8 @@ QStringList g_panelLog;
 QtMessageHandler g_previousHandler = nullptr;
 
 void capturePanelLog(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (qstrcmp(context.category, "nerolan.panel") == 0)
+    // The placement trace is an info line; debug lines say why the panel opens and closes.
+    if (type == QtInfoMsg && qstrcmp(context.category, "nerolan.panel") == 0)
         g_panelLog.append(text);
     else
         g_previousHandler(type, context, text);

@@ -70,26 +70,14 @@ void anchor(QWindow *window, PanelCorner corner, int edgeGap) {
     surface->setMargins(PanelCorners::isRight(corner) ? QMargins(0, 0, edgeGap, 0)
                                                       : QMargins(edgeGap, 0, 0, 0));
     // Compositors hand the keyboard to a newly mapped layer surface only when it asks for it
-    // exclusively; letOtherWindowsTakeKeyboard() relaxes that once it has it.
+    // exclusively, and (sway 1.10) take it away again when it relaxes that to "on demand".
+    // So the panel keeps it while open, as a menu does: Escape and the tray item close it.
     surface->setKeyboardInteractivity(Surface::KeyboardInteractivityExclusive);
     surface->setScope(QStringLiteral("nerolan-menubar-panel"));
 #else
     Q_UNUSED(window);
     Q_UNUSED(corner);
     Q_UNUSED(edgeGap);
-#endif
-}
-
-void letOtherWindowsTakeKeyboard(QWindow *window) {
-#if defined(NEROLAN_LAYER_SHELL)
-    LayerShellQt::Window *surface = LayerShellQt::Window::get(window);
-    // On demand, the surface keeps the keyboard it has, and a click into another window takes
-    // it away, which an exclusive one would never allow.
-    if (surface &&
-        surface->keyboardInteractivity() != LayerShellQt::Window::KeyboardInteractivityOnDemand)
-        surface->setKeyboardInteractivity(LayerShellQt::Window::KeyboardInteractivityOnDemand);
-#else
-    Q_UNUSED(window);
 #endif
 }
 

@@ -19,12 +19,9 @@ bool builtIn();
 bool compositorOffersIt();
 
 // Makes `window`, created but not yet shown, a layer surface above normal windows, anchored to
-// `corner` and kept `edgeGap` from the screen's side, that takes the keyboard when it opens.
+// `corner` and kept `edgeGap` from the screen's side, that holds the keyboard while it is open.
 // Does nothing in a build without layer surfaces.
 void anchor(QWindow *window, PanelCorner corner, int edgeGap);
 
-// Once the surface has the keyboard: it keeps it until another window is clicked, which then
-// takes it (and so closes the panel, as on every other desktop).
-void letOtherWindowsTakeKeyboard(QWindow *window);
 
 } // namespace LayerShell

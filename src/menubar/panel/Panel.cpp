@@ -50,8 +50,6 @@ void Panel::releaseNativeWindow() {
 bool Panel::event(QEvent *event) {
     if (event->type() == QEvent::WindowDeactivate)
         Q_EMIT resignedKey();
-    else if (event->type() == QEvent::WindowActivate)
-        Q_EMIT becameKey();
     return QWidget::event(event);
 }
 

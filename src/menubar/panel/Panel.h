@@ -36,8 +36,7 @@ public:
     void releaseNativeWindow();
 
 Q_SIGNALS:
-    // The window became, or stopped being, the active (key) window.
-    void becameKey();
+    // The window stopped being the active (key) window.
     void resignedKey();
     // Escape reached the window: no control on it took the key.
     void cancelOperation();

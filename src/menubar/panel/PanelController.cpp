@@ -175,14 +175,6 @@ Panel *PanelController::window() {
         break;
     }
     connect(panel, &Panel::resignedKey, this, &PanelController::windowDidResignKey);
-    if (m_windowKind == PanelWindowKind::LayerSurface) {
-        connect(panel, &Panel::becameKey, this, [panel] {
-            qCDebug(lcPanel, "The panel has the keyboard; other windows may take it");
-            LayerShell::letOtherWindowsTakeKeyboard(panel->windowHandle());
-            // The new interactivity travels with the surface's next commit.
-            panel->repaint();
-        });
-    }
     connect(panel, &Panel::cancelOperation, this, [this] {
         qCDebug(lcPanel, "Escape closes the panel");
         setHasActivePanel(false);
