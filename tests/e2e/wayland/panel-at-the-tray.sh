@@ -143,7 +143,8 @@ done
 [ -n "$icon" ] || { echo "$tag: no tray item appeared" >&2; exit 1; }
 icon_x=${icon%,*}
 icon_y=$(( ${icon#*,} + bar_y ))
-echo "$tag: icon after $(( ($(date +%s%N) - started) / 1000000 )) ms" >>"$out/$tag-app.log"
+# From the app's start to its item showing in the bar (bounded below by the 0.5 s polling).
+icon_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 cp "$session/bar.png" "$out/$tag-bar.png"
 
 # A headless compositor has no keyboard: the virtual one comes before the panel opens (a
@@ -241,5 +242,5 @@ holds_keyboard=yes
 grep -q "unmanaged X window" "$out/$tag-app.log" && holds_keyboard=no
 [ "$holds_keyboard" = no ] || [ "$escape" = closed ] || verdict=FAIL
 echo "$mode $bar icon=$icon_x,$icon_y panel=$px,$py,${pw}x$ph placed-by=$placed_by" \
-  "tiled=$tiled frame=$frame escape=$escape click-away=$click_away verdict=$verdict"
+  "icon-after=${icon_ms}ms tiled=$tiled frame=$frame escape=$escape click-away=$click_away verdict=$verdict"
 [ "$verdict" = PASS ]
