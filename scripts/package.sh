@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the tray app into build-deb/ (or $PACKAGE_BUILD_DIR) with Debian's
-# hardening flags, and checks it with lintian: any error or warning fails the script.
+# Builds the Debian packages (nerolanctl, the command-line tool; nerolan-menubar, the tray app)
+# into build-deb/ (or $PACKAGE_BUILD_DIR) with Debian's hardening flags, and checks them with
+# lintian: any tag, pedantic ones included, fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${PACKAGE_BUILD_DIR:-$top/build-deb}
@@ -18,16 +19,34 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_
 cmake --build "$build" -j"$(nproc)" --target manual-pages package-changelog
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/*.deb)
 
-# The changelog's newest entry names the version being packaged; a bump without one is a fault.
-packaged=$(dpkg-deb -f "$deb" Version)
-logged=$(dpkg-parsechangelog -l "$top/packaging/debian/changelog" -S Version)
-if [ "$packaged" != "$logged" ]; then
-  echo "The package is version $packaged but packaging/debian/changelog ends at $logged;" \
-    "add an entry for $packaged." >&2
+# The manual pages are made in a neutral environment: none may name the builder's home.
+if zgrep -lF "$HOME" "$build"/packaging/*.1.gz; then
+  echo "The manual pages above name $HOME, the home of whoever built them." >&2
   exit 1
 fi
 
-lintian --fail-on error,warning "$deb"
-echo "$deb"
+# Every binary package, each checked the same way: nerolanctl (the command-line tool, for hosts
+# without a desktop) and nerolan-menubar (the tray app).
+logged=$(dpkg-parsechangelog -l "$top/packaging/debian/changelog" -S Version)
+debs=()
+for name in nerolanctl nerolan-menubar; do
+  deb=$(ls "$build/${name}_"*.deb)
+  # The changelog's newest entry names the version being packaged; a bump without one is a fault.
+  packaged=$(dpkg-deb -f "$deb" Version)
+  if [ "$packaged" != "$logged" ]; then
+    echo "$deb is version $packaged but packaging/debian/changelog ends at $logged;" \
+      "add an entry for $packaged." >&2
+    exit 1
+  fi
+  debs+=("$deb")
+done
+unexpected=$(ls "$build"/*.deb | grep -Fvx -f <(printf '%s\n' "${debs[@]}") || true)
+if [ -n "$unexpected" ]; then
+  echo "CPack made packages nobody checks: $unexpected" >&2
+  exit 1
+fi
+
+# Pedantic: every tag lintian can give fails the build, down to the pedantic ones.
+lintian --pedantic --fail-on error,warning,info,pedantic "${debs[@]}"
+printf '%s\n' "${debs[@]}"

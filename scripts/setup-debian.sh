@@ -30,6 +30,8 @@ tests=(
   msmtp
   # nerolanctl's tests read its dynamic section and make a man page from its --help
   binutils help2man
+  # and type at a real interactive bash in a terminal: its completion and the lock prompt
+  tmux bash-completion
   # the Wayland end-to-end tests: a headless wlroots compositor with a bar whose tray is a
   # StatusNotifierItem host, screenshots, XWayland for the app's X path, Qt's Wayland plugin for
   # its native path, the client library and scanner for the virtual-pointer click helper, a

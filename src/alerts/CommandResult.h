@@ -13,6 +13,10 @@ struct CommandResult {
     QString output;
     // The same output as raw bytes, for telling the operator what a failing tool printed.
     QByteArray outputBytes;
+    // What the command wrote to its standard error, up to kErrorBytesKept bytes (the rest is
+    // read and dropped): a failing tool gives its reason there.
+    QByteArray errorBytes;
+    static constexpr qsizetype kErrorBytesKept = 64 * 1024;
     bool started = false;
     // The bound passed before the output ended and the shell exited; the command's whole
     // process group was then ended. `output` holds what arrived until then.

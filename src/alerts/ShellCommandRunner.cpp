@@ -5,10 +5,12 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <unistd.h>
 
@@ -52,29 +54,55 @@ int nextWaitMs(Clock::time_point deadline, const std::atomic<bool> *cancel) {
     return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-// Reads `fd` until end of file. False when the deadline passed or the run was cancelled first.
-bool readToEnd(int fd, Clock::time_point deadline, const std::atomic<bool> *cancel,
-               QByteArray &into) {
+// One end of a pipe being read to its end of file into `into`, keeping at most `keep` bytes.
+struct PipeReading {
+    int fd;
+    QByteArray *into;
+    qsizetype keep;
+    bool ended = false;
+};
+
+// Reads every pipe until end of file, all at once so that a command filling one while we wait
+// on the other cannot block. False when the deadline passed or the run was cancelled first.
+template <std::size_t N>
+bool readToEnd(std::array<PipeReading, N> &pipes, Clock::time_point deadline,
+               const std::atomic<bool> *cancel) {
     char chunk[4096];
     for (;;) {
+        std::array<pollfd, N> watched{};
+        nfds_t count = 0;
+        for (const PipeReading &pipe : pipes) {
+            if (!pipe.ended)
+                watched[count++] = pollfd{pipe.fd, POLLIN, 0};
+        }
+        if (count == 0)
+            return true;
         if (cancelled(cancel) || Clock::now() >= deadline)
             return false;
-        pollfd watched{fd, POLLIN, 0};
-        const int ready = ::poll(&watched, 1, nextWaitMs(deadline, cancel));
+        const int ready = ::poll(watched.data(), count, nextWaitMs(deadline, cancel));
         if (ready < 0 && errno != EINTR) {
             qCWarning(alertsLog, "reading the command's output failed: %s", strerror(errno));
             return false;
         }
         if (ready <= 0)
             continue;
-        const ssize_t count = ::read(fd, chunk, sizeof chunk);
-        if (count > 0)
-            into.append(chunk, count);
-        else if (count == 0)
-            return true;
-        else if (errno != EINTR && errno != EAGAIN) {
-            qCWarning(alertsLog, "reading the command's output failed: %s", strerror(errno));
-            return false;
+        for (nfds_t i = 0; i < count; ++i) {
+            if (watched[i].revents == 0)
+                continue;
+            PipeReading &pipe =
+                *std::find_if(pipes.begin(), pipes.end(),
+                              [&](const PipeReading &p) { return p.fd == watched[i].fd; });
+            const ssize_t got = ::read(pipe.fd, chunk, sizeof chunk);
+            if (got > 0) {
+                const qsizetype room = pipe.keep - pipe.into->size();
+                if (room > 0)
+                    pipe.into->append(chunk, std::min<qsizetype>(got, room));
+            } else if (got == 0) {
+                pipe.ended = true;
+            } else if (errno != EINTR && errno != EAGAIN) {
+                qCWarning(alertsLog, "reading the command's output failed: %s", strerror(errno));
+                return false;
+            }
         }
     }
 }
@@ -108,46 +136,59 @@ CommandResult runCommand(const QString &commandLine, std::chrono::milliseconds b
     CommandResult result;
     qCInfo(alertsLog).noquote().nospace() << "run command: " << commandLine;
 
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) {
+    int outputEnds[2];
+    if (::pipe2(outputEnds, O_CLOEXEC) != 0) {
         qCWarning(alertsLog, "cannot create a pipe for the command: %s", strerror(errno));
         return result;
     }
-    FileDescriptor readEnd(ends[0]);
-    FileDescriptor writeEnd(ends[1]);
+    FileDescriptor readEnd(outputEnds[0]);
+    FileDescriptor writeEnd(outputEnds[1]);
+    int errorEnds[2];
+    if (::pipe2(errorEnds, O_CLOEXEC) != 0) {
+        qCWarning(alertsLog, "cannot create a pipe for the command: %s", strerror(errno));
+        return result;
+    }
+    FileDescriptor errorReadEnd(errorEnds[0]);
+    FileDescriptor errorWriteEnd(errorEnds[1]);
 
     QProcess shell;
-    // Qt leaves all three standard channels alone; the child modifier then puts our pipe on
-    // its standard output. Standard input and error stay inherited.
+    // Qt leaves all three standard channels alone; the child modifier then puts our pipes on
+    // its standard output and error. Standard input stays inherited.
     shell.setProcessChannelMode(QProcess::ForwardedChannels);
     shell.setInputChannelMode(QProcess::ForwardedInputChannel);
     const int childOutput = writeEnd.get();
-    shell.setChildProcessModifier([childOutput] {
+    const int childError = errorWriteEnd.get();
+    shell.setChildProcessModifier([childOutput, childError] {
         // Runs in the child between fork and exec: async-signal-safe calls only. A session of
         // its own makes the shell the leader of a process group that holds everything it
         // starts, so a run that overstays its bound can be ended as a whole.
         ::setsid();
-        // When this process runs with standard input and output closed, the write end of the
-        // pipe can be descriptor 1 already; dup2 then does nothing and the close-on-exec flag
-        // has to go by hand.
-        if (childOutput == STDOUT_FILENO ? ::fcntl(childOutput, F_SETFD, 0) < 0
-                                         : ::dup2(childOutput, STDOUT_FILENO) < 0)
+        // When this process runs with standard descriptors closed, the pipes' write ends can
+        // be descriptors 1 and 2 already, even the other way round. Copies above them first
+        // (closed again at exec) make the two dup2 calls safe in any order.
+        const int output = ::fcntl(childOutput, F_DUPFD_CLOEXEC, 3);
+        const int error = ::fcntl(childError, F_DUPFD_CLOEXEC, 3);
+        if (output < 0 || error < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
+            ::dup2(error, STDERR_FILENO) < 0)
             ::_exit(127);
     });
 
     const auto deadline = Clock::now() + bound;
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commandLine});
     result.started = shell.waitForStarted(int(std::max<qint64>(bound.count(), 1)));
-    // Our copy of the write end must go, or the pipe never reaches end of file.
+    // Our copies of the write ends must go, or the pipes never reach end of file.
     writeEnd.close();
+    errorWriteEnd.close();
     if (!result.started) {
         qCWarning(alertsLog).noquote() << "cannot start /bin/sh:" << shell.errorString();
         return result;
     }
     const pid_t group = pid_t(shell.processId());
 
-    const bool ended = readToEnd(readEnd.get(), deadline, cancel, result.outputBytes) &&
-                       waitForExit(shell, deadline, cancel);
+    std::array pipes{
+        PipeReading{readEnd.get(), &result.outputBytes, std::numeric_limits<qsizetype>::max()},
+        PipeReading{errorReadEnd.get(), &result.errorBytes, CommandResult::kErrorBytesKept}};
+    const bool ended = readToEnd(pipes, deadline, cancel) && waitForExit(shell, deadline, cancel);
     if (!ended) {
         // The shell is still running, or a background member of its group still holds the
         // output, so the group id (the shell's process id) still names this command's group.

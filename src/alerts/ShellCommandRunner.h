@@ -11,11 +11,12 @@ inline constexpr std::chrono::milliseconds kDefaultCommandBound{60'000};
 // Runs `commandLine` through "/bin/sh -c" and returns what it wrote to standard output.
 //
 // - The line "run command: <commandLine>" goes to the diagnostic log before the shell starts.
-// - Standard input and standard error are inherited from this process; only standard output
-//   is collected, and it is read to its end of file: until every process holding it (the
-//   shell, the command and anything they left running in the background) has closed it.
-//   QProcess alone stops reading when the shell exits, which loses the output of background
-//   children, so the output goes through a pipe of our own.
+// - Standard input is inherited from this process. Standard output is collected whole, and it
+//   is read to its end of file: until every process holding it (the shell, the command and
+//   anything they left running in the background) has closed it. QProcess alone stops reading
+//   when the shell exits, which loses the output of background children, so the output goes
+//   through a pipe of our own. Standard error goes through another one and is kept apart
+//   (`errorBytes`, its start only): tools give their reason for failing there.
 // - The shell runs in a session of its own, so its process group holds the whole command.
 //   When the output has not ended and the shell has not exited within `bound`, that group is
 //   killed and `timedOut` is set. The shell is always reaped before this returns.

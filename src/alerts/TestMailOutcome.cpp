@@ -3,8 +3,15 @@
 namespace {
 
 // A tool that prints its whole configuration or a long trace would make a message box taller
-// than the screen; the start of it is what tells the operator what went wrong.
-constexpr qsizetype kMaxPrintedCharacters = 1500;
+// than the screen; the start of each stream is what tells the operator what went wrong.
+constexpr qsizetype kMaxShownCharacters = 1500;
+
+QString shownStart(const QByteArray &bytes) {
+    QString text = QString::fromUtf8(bytes).trimmed();
+    if (text.size() > kMaxShownCharacters)
+        text = text.left(kMaxShownCharacters) + QStringLiteral("\n…");
+    return text;
+}
 
 QString howTheRunEnded(const CommandResult &result, std::chrono::milliseconds bound) {
     if (!result.started)
@@ -15,8 +22,8 @@ QString howTheRunEnded(const CommandResult &result, std::chrono::milliseconds bo
     if (result.exitStatus != QProcess::NormalExit)
         return QStringLiteral("the alerting tool ended abnormally.");
     QString ending = QStringLiteral("the alerting tool exited with status %1").arg(result.exitCode);
-    // The shell's own statuses for a command it could not run. Its complaint went to the
-    // standard error it inherited from us, which is not collected, so say what they mean.
+    // The shell's own statuses for a command it could not run: its complaint is terse, so say
+    // what they mean.
     if (result.exitCode == 127)
         ending += QStringLiteral(" (the shell did not find it)");
     else if (result.exitCode == 126)
@@ -24,20 +31,25 @@ QString howTheRunEnded(const CommandResult &result, std::chrono::milliseconds bo
     return ending + u'.';
 }
 
-QString whatTheToolPrinted(const CommandResult &result) {
+// The reason usually comes on standard error, so that goes first.
+QString whatTheToolWrote(const CommandResult &result) {
     if (!result.started)
         return {};
-    QString printed = QString::fromUtf8(result.outputBytes).trimmed();
-    if (printed.isEmpty())
+    const QString error = shownStart(result.errorBytes);
+    const QString output = shownStart(result.outputBytes);
+    if (error.isEmpty() && output.isEmpty())
         return QStringLiteral("\n\nIt printed nothing.");
-    if (printed.size() > kMaxPrintedCharacters)
-        printed = printed.left(kMaxPrintedCharacters) + QStringLiteral("\n…");
-    return QStringLiteral("\n\nIt printed:\n") + printed;
+    QString wrote;
+    if (!error.isEmpty())
+        wrote += QStringLiteral("\n\nOn standard error:\n") + error;
+    if (!output.isEmpty())
+        wrote += QStringLiteral("\n\nOn standard output:\n") + output;
+    return wrote;
 }
 
 } // namespace
 
 QString testMailFailureMessage(const CommandResult &result, std::chrono::milliseconds bound) {
     return QStringLiteral("The test mail was not sent: ") + howTheRunEnded(result, bound) +
-           whatTheToolPrinted(result);
+           whatTheToolWrote(result);
 }

@@ -75,6 +75,19 @@ WriteResult MailRelaySettings::validate() const {
     return WriteResult::success();
 }
 
+void MailRelaySettings::setStarttls(bool on) {
+    starttls = on;
+    if (on)
+        tls = true;
+}
+
+std::optional<QString> MailRelaySettings::starttlsWithoutTls() const {
+    if (!starttls || tls)
+        return std::nullopt;
+    return QStringLiteral("TLS cannot be off while STARTTLS is on: the relay client would send "
+                          "the password in clear text.");
+}
+
 std::optional<QString> MailRelaySettings::incompleteRelayWarning() const {
     if (!server.isEmpty() && !port.isEmpty())
         return std::nullopt;

@@ -34,6 +34,14 @@ struct MailRelaySettings {
     // A space or a line feed in a text would make its line unreadable; a form the relay client
     // reads otherwise than stored (RelayClientValues.h) would send mail with other settings.
     WriteResult validate() const;
+    // Switches STARTTLS as the panel's box does: switching it on switches TLS on with it.
+    void setStarttls(bool on);
+    // STARTTLS is how the relay client upgrades a plain connection to TLS, and it does so only
+    // with TLS on: STARTTLS on with TLS off sends everything, the relay password included, in
+    // clear text. The panel's TLS box cannot be unticked while STARTTLS is ticked; a writer
+    // without that box refuses the pair with this text. Not part of validate(): a file that
+    // already holds the pair loads and saves unchanged in the panel, as it always has.
+    std::optional<QString> starttlsWithoutTls() const;
     // Told after a save that left the server or the port empty. Such a save is kept, as the
     // operator may fill the relay in later, but the relay client rejects the whole file until
     // both are set, and the server's alert mails stop without anyone noticing.

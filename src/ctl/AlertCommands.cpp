@@ -17,6 +17,12 @@
 namespace {
 
 constexpr std::chrono::milliseconds kProbeBound{5000};
+// test-sms holds the shell for at most these two, as its help says: connecting and writing the
+// request, then the server's time to close the connection. A server that keeps it open has had
+// the whole request handed to it by then, so the tool closes the connection itself rather than
+// wait out the panel's 100 s; the server then reads the end of the stream after the request.
+constexpr std::chrono::milliseconds kSmsDeliveryBound{5000};
+constexpr std::chrono::milliseconds kSmsCloseWait{2000};
 
 QString stateWord(MonitoringFindings::Status status) {
     switch (status) {
@@ -92,16 +98,12 @@ CtlReply testSmsCommand(const CtlOptions &options) {
                          outcome = ended;
                          reason = why;
                      });
-    // As in the panel, the connection is the server's to end once the request is written:
-    // leaving earlier would drop it under a server still reading. The sender ends it itself
-    // at its bound.
     QObject::connect(&sender, &SmsRequestSender::closed, &loop, &QEventLoop::quit);
-    // The sender always concludes within its bound; this only keeps a fault there from
+    // The sender always concludes within its bounds; this only keeps a fault there from
     // holding the command for good.
-    QTimer::singleShot(SmsRequestSender::kDefaultBound + SmsRequestSender::kWriteBound +
-                           std::chrono::seconds(5),
-                       &loop, &QEventLoop::quit);
-    sender.send(options.arguments[0]);
+    QTimer::singleShot(kSmsDeliveryBound + kSmsCloseWait + std::chrono::seconds(1), &loop,
+                       &QEventLoop::quit);
+    sender.send(options.arguments[0], kSmsDeliveryBound, kSmsCloseWait);
     loop.exec();
     const bool delivered = outcome == SmsRequestSender::Outcome::Delivered;
     CtlReply reply = delivered ? CtlReply()

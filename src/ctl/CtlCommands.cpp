@@ -38,9 +38,11 @@ CtlReply runCtlCommand(const CtlOptions &options) {
             continue;
         const bool takesSecrets =
             options.command == QLatin1String("mail") || options.command == QLatin1String("sms");
-        if (!takesSecrets && (options.passwordStdin || options.pinStdin))
+        if (!takesSecrets && (options.passwordStdin || options.pinStdin || options.clearPassword ||
+                              options.clearPin))
             return CtlReply::usage(
-                QStringLiteral("--password-stdin and --pin-stdin belong to mail set and sms set"));
+                QStringLiteral("--password-stdin, --clear-password, --pin-stdin "
+                               "and --clear-pin belong to mail set and sms set"));
         if (entry.needsServerFiles) {
             if (std::optional<CtlReply> refusal = CtlChecks::refuseWithoutServer())
                 return *refusal;

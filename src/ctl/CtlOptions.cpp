@@ -71,6 +71,10 @@ CtlParse parseCtlArguments(const QStringList &arguments) {
             flag(options.passwordStdin);
         } else if (name == QLatin1String("pin-stdin")) {
             flag(options.pinStdin);
+        } else if (name == QLatin1String("clear-password")) {
+            flag(options.clearPassword);
+        } else if (name == QLatin1String("clear-pin")) {
+            flag(options.clearPin);
         } else if (name == QLatin1String("help")) {
             flag(options.help);
         } else if (name == QLatin1String("version")) {

@@ -16,6 +16,10 @@ struct CtlOptions {
     bool json = false;
     bool passwordStdin = false;
     bool pinStdin = false;
+    // An empty secret on standard input is a script's mistake far more often than a wish to
+    // clear it, so clearing has options of its own.
+    bool clearPassword = false;
+    bool clearPin = false;
     bool help = false;
     bool version = false;
     QString command;

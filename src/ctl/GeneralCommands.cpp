@@ -46,7 +46,7 @@ QString plainText(const QJsonValue &value) {
 }
 
 QString sizeText(const QJsonValue &value) {
-    return value.toInt() < 0 ? QStringLiteral("off") : QString::number(value.toInt());
+    return value.isNull() ? QStringLiteral("off") : QString::number(value.toInt());
 }
 
 QString lockedText(const QJsonValue &value) {
@@ -61,7 +61,13 @@ const std::array<ReadableKey, 12> kReadableKeys{{
     {"http_port", [] { return QJsonValue(loadSaveSettings::httpPort()); }, &plainText},
     {"https_port", [] { return QJsonValue(loadSaveSettings::httpsPort()); }, &plainText},
     {"lang", [] { return QJsonValue(loadSaveSettings::lang()); }, &plainText},
-    {"maxDbSize", [] { return QJsonValue(loadSaveSettings::dataSize()); }, &sizeText},
+    // A negative size is the file's word for no limit: null for scripts, as every "off" is.
+    {"maxDbSize",
+     [] {
+         const int size = loadSaveSettings::dataSize();
+         return size < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(size);
+     },
+     &sizeText},
     {"pFolder", [] { return storedText(loadSaveSettings::kProjectFolderKey); }, &plainText},
     {"dbPath", [] { return storedText(loadSaveSettings::kDatalogFolderKey); }, &plainText},
     {"userFtpDir", [] { return storedText(loadSaveSettings::kFtpUserFolderKey); }, &plainText},
@@ -85,7 +91,11 @@ CtlReply storedOrFailed(const WriteResult &written, const QString &key, const QS
     CtlReply reply;
     reply.lines << QStringLiteral("%1 %2").arg(key, value);
     reply.fields.insert(QStringLiteral("key"), key);
-    reply.fields.insert(QStringLiteral("value"), value);
+    // What get answers for the key now, so a script sees the same type from both commands.
+    for (const ReadableKey &readable : kReadableKeys) {
+        if (key == QLatin1String(readable.name))
+            reply.fields.insert(QStringLiteral("value"), readable.value());
+    }
     return reply;
 }
 

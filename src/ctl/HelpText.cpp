@@ -21,12 +21,17 @@ Commands:
   folder datalog DIR     the data-log folder, and DIR/ftpuser as the FTP user's folder
   serial [SLOT [TEXT]]   show the six serial port slots (0 to 5), one slot, or set one
                          (an empty TEXT clears it)
-  mail [show|set K=V...] the mail relay; keys host port from auth (none, plain or login)
-                         user tls starttls (on or off)
+  mail [show|set K=V...]
+                         the mail relay; keys host port from auth (none, plain or login)
+                         user tls starttls (on or off). Checked as the file will be:
+                         tls cannot be off while starttls is on, and starttls=on turns
+                         tls on unless tls is given too
   sms [show|set K=V...]  the SMS modem; keys smsc rate port speed parity stopbit databit
                          flow xflow (parity, flow and xflow on or off)
-  test-mail ADDRESS      have the server's alerting tool send a test mail
-  test-sms NUMBER        ask the server to send a test SMS
+  test-mail ADDRESS      have the server's alerting tool send a test mail; on failure the
+                         tool's standard error and output are shown
+  test-sms NUMBER        ask the server to send a test SMS; returns within 7 seconds (5 to
+                         connect and hand over the request, 2 for the server to close)
   lock                   lock the general settings with a password
   unlock                 unlock them with that password
 
@@ -36,8 +41,12 @@ Options:
   --sms-port N           server SMS request port on 127.0.0.1 (default %3)
   --json                 print one JSON object on standard output: "ok", "command", the
                          command's fields, and "reason" and "error" when it failed
-  --password-stdin       mail set: read the relay password from standard input
-  --pin-stdin            sms set: read the SIM card's PIN from standard input
+  --password-stdin       mail set: read the relay password from standard input; an
+                         empty one is refused
+  --clear-password       mail set: remove the stored relay password
+  --pin-stdin            sms set: read the SIM card's PIN from standard input; an empty
+                         one is refused
+  --clear-pin            sms set: remove the stored PIN
   --help                 show this help and exit
   --version              show the version and exit
 
@@ -52,19 +61,28 @@ the first line of standard input when it is not a terminal.
 While the settings are locked, set and folder refuse with "settings are locked". Serial
 ports, mail relay and SMS modem are not governed by the lock.
 
+JSON values have one type for each kind: ports, sizes, slots and the serial line's
+speed, stop and data bits are numbers; switches (on/off) and yes/no states are true or
+false; a setting that is off or not set (maxDbSize off, an empty mail port) is null;
+texts handed to the server as stored (hosts, addresses, folders, smsc, rate, serial
+texts) are strings.
+
 Exit status:
   0  done
   1  refused or failed; the reason is on standard error (and in "reason" with --json:
-     usage, unknown-key, invalid-value, locked, no-server, unreadable, write-failed,
-     not-kept, wrong-password, not-sent, not-delivered)
-  2  usage error
+     unknown-key, invalid-value, locked, no-server, unreadable, write-failed, not-kept,
+     wrong-password, not-sent, not-delivered)
+  2  usage error (reason "usage" with --json)
 status exits with the monitoring codes 0 OK, 2 CRITICAL and 3 UNKNOWN.
 
 Examples:
   nerolanctl --server-root /opt/nerolan set http_port 8080
+
   nerolanctl --json get
-  printf '%s\n' "$RELAY_PASSWORD" | nerolanctl mail set host=mail.example.com port=587 \
-      auth=login user=alerts starttls=on --password-stdin
+
+  nerolanctl mail set host=mail.example.com port=587 auth=login starttls=on
+
+  printf '%s\n' "$RELAY_PASSWORD" | nerolanctl --password-stdin mail set user=alerts
 )")
         .arg(QLatin1String(ServerSuite::kDefaultRoot))
         .arg(ServerSuite::kDefaultControlPort)

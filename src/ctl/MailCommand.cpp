@@ -4,7 +4,8 @@
 #include "CtlChecks.h"
 #include "KeyValueArguments.h"
 #include "MailRelaySettings.h"
-#include "SecretInput.h"
+#include "RelayClientValues.h"
+#include "SecretChange.h"
 #include "ServerSuite.h"
 
 #include <QJsonArray>
@@ -27,7 +28,21 @@ QString authWord(int authIndex) {
     return kAuthWords.value(authIndex, kAuthWords.last());
 }
 
-CtlReply shown(const MailRelaySettings &relay) {
+// The port as a number for scripts: null while none is set, and null with a warning for a
+// stored text the relay client would not read as that number (a hand-edited file).
+QJsonValue portValue(const MailRelaySettings &relay, QStringList &warnings) {
+    if (relay.port.isEmpty())
+        return QJsonValue(QJsonValue::Null);
+    if (const WriteResult readable =
+            refusePortTheRelayClientMisreads(QStringLiteral("The stored port"), relay.port);
+        !readable) {
+        warnings << readable.error;
+        return QJsonValue(QJsonValue::Null);
+    }
+    return QJsonValue(relay.port.toInt());
+}
+
+CtlReply shown(const MailRelaySettings &relay, QStringList warnings = {}) {
     CtlReply reply;
     const QList<QPair<QString, QString>> texts{
         {QStringLiteral("host"), relay.server},
@@ -37,17 +52,26 @@ CtlReply shown(const MailRelaySettings &relay) {
         {QStringLiteral("user"), relay.user},
         {QStringLiteral("tls"), onOffWord(relay.tls)},
         {QStringLiteral("starttls"), onOffWord(relay.starttls)}};
-    QJsonObject fields;
-    for (const auto &[key, value] : texts) {
+    for (const auto &[key, value] : texts)
         reply.lines << QStringLiteral("%1 %2").arg(key, value);
-        fields.insert(key, value);
-    }
+    // For scripts, one type per kind of value in every command: texts are strings, the port a
+    // number, switches booleans.
+    QJsonObject fields{{QStringLiteral("host"), relay.server},
+                       {QStringLiteral("port"), portValue(relay, warnings)},
+                       {QStringLiteral("from"), relay.mailFrom},
+                       {QStringLiteral("auth"), authWord(relay.authIndex)},
+                       {QStringLiteral("user"), relay.user},
+                       {QStringLiteral("tls"), relay.tls},
+                       {QStringLiteral("starttls"), relay.starttls}};
     // Whether there is one, never what it is.
     const bool passwordSet = !relay.password.isEmpty();
     reply.lines << QStringLiteral("password %1")
                        .arg(passwordSet ? QStringLiteral("set") : QStringLiteral("not set"));
     fields.insert(QStringLiteral("passwordSet"), passwordSet);
     reply.fields.insert(QStringLiteral("mail"), fields);
+    for (const QString &warning : warnings)
+        reply.lines << QStringLiteral("warning: ") + warning;
+    reply.fields.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
     return reply;
 }
 
@@ -74,15 +98,6 @@ std::optional<CtlReply> apply(MailRelaySettings &relay, const QString &key, cons
     return std::nullopt;
 }
 
-// Warnings about settings that are stored but cannot work yet: the same check the panel makes
-// after saving.
-QStringList relayWarnings(const MailRelaySettings &relay) {
-    QStringList warnings;
-    if (const std::optional<QString> incomplete = relay.incompleteRelayWarning())
-        warnings << *incomplete;
-    return warnings;
-}
-
 } // namespace
 
 CtlReply mailCommand(const CtlOptions &options) {
@@ -90,10 +105,11 @@ CtlReply mailCommand(const CtlOptions &options) {
     const QString action = options.arguments.value(0, QStringLiteral("show"));
     if (action != QLatin1String("show") && action != QLatin1String("set"))
         return CtlReply::usage(QStringLiteral("mail takes show or set K=V ..."));
-    if (action == QLatin1String("show") && (options.arguments.size() > 1 || options.passwordStdin))
+    if (action == QLatin1String("show") &&
+        (options.arguments.size() > 1 || options.passwordStdin || options.clearPassword))
         return CtlReply::usage(QStringLiteral("mail show takes nothing more"));
-    if (options.pinStdin)
-        return CtlReply::usage(QStringLiteral("--pin-stdin belongs to sms set"));
+    if (options.pinStdin || options.clearPin)
+        return CtlReply::usage(QStringLiteral("--pin-stdin and --clear-pin belong to sms set"));
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
     MailRelaySettings relay = MailRelaySettings::load(path);
@@ -105,40 +121,43 @@ CtlReply mailCommand(const CtlOptions &options) {
                                QStringLiteral("--password-stdin"));
     if (given.refusal)
         return *given.refusal;
-    if (given.pairs.isEmpty() && !options.passwordStdin)
-        return CtlReply::usage(
-            QStringLiteral("mail set needs at least one K=V or --password-stdin"));
+    if (given.pairs.isEmpty() && !options.passwordStdin && !options.clearPassword)
+        return CtlReply::usage(QStringLiteral(
+            "mail set needs at least one K=V, --password-stdin or --clear-password"));
     bool tlsGiven = false;
-    bool starttlsGiven = false;
     for (const auto &[key, value] : given.pairs) {
         if (std::optional<CtlReply> refusal = apply(relay, key, value))
             return *refusal;
         tlsGiven = tlsGiven || key == QLatin1String("tls");
-        starttlsGiven = starttlsGiven || key == QLatin1String("starttls");
+        // As the panel's box does, unless TLS is given too: then the pair is checked below.
+        if (key == QLatin1String("starttls") && relay.starttls && !tlsGiven)
+            relay.setStarttls(true);
     }
-    // STARTTLS is the upgrade of a plain connection to TLS: the panel ticks TLS with it.
-    if (starttlsGiven && relay.starttls) {
-        if (tlsGiven && !relay.tls)
-            return invalidValue(QStringLiteral("tls"),
-                                QStringLiteral("cannot be off while starttls is on"));
-        relay.tls = true;
-    }
-    if (options.passwordStdin) {
-        const std::optional<QString> password = readSecret(QStringLiteral("Relay password"));
-        if (!password)
-            return CtlReply::usage(QStringLiteral("--password-stdin: nothing on standard input"));
-        relay.password = *password;
-    }
+    // The rules hold for the file as it will be, not only for the keys given: a relay that has
+    // STARTTLS on already must not lose TLS to a later tls=off.
+    if (const std::optional<QString> clearText = relay.starttlsWithoutTls())
+        return invalidValue(QStringLiteral("tls"),
+                            *clearText + QStringLiteral(" Give tls=on or starttls=off"));
     if (const WriteResult storable = relay.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+    const SecretChange password =
+        secretChange({options.passwordStdin, options.clearPassword, QStringLiteral("password"),
+                      QStringLiteral("Relay password"), QStringLiteral("--password-stdin"),
+                      QStringLiteral("--clear-password")});
+    if (password.refusal)
+        return *password.refusal;
+    if (password.value) {
+        relay.password = *password.value;
+        if (const WriteResult storable = relay.validate(); !storable)
+            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+    }
     if (const WriteResult written = relay.save(path); !written)
         return CtlReply::refused(QStringLiteral("write-failed"), written.error);
 
-    CtlReply reply = shown(relay);
-    const QStringList warnings = relayWarnings(relay);
-    for (const QString &warning : warnings)
-        reply.lines << QStringLiteral("warning: ") + warning;
-    reply.fields.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
+    QStringList warnings;
+    if (const std::optional<QString> incomplete = relay.incompleteRelayWarning())
+        warnings << *incomplete;
+    CtlReply reply = shown(relay, warnings);
     reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
     return reply;
 }

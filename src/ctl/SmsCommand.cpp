@@ -3,7 +3,7 @@
 
 #include "CtlChecks.h"
 #include "KeyValueArguments.h"
-#include "SecretInput.h"
+#include "SecretChange.h"
 #include "ServerSuite.h"
 #include "SmsModemSettings.h"
 
@@ -32,6 +32,11 @@ QString *textField(SmsModemSettings &modem, const QString &key) {
     return nullptr;
 }
 
+bool isNumberChoice(const QString &key) {
+    return key == QLatin1String("speed") || key == QLatin1String("stopbit") ||
+           key == QLatin1String("databit");
+}
+
 bool *switchField(SmsModemSettings &modem, const QString &key) {
     if (key == QLatin1String("parity"))
         return &modem.parity;
@@ -47,11 +52,17 @@ CtlReply shown(SmsModemSettings modem) {
         QString value;
         if (const QString *text = textField(modem, key)) {
             value = *text;
-            fields.insert(key, value);
+            // For scripts, one type per kind of value in every command: the serial line's
+            // numbers (always items of their lists) are numbers, the texts handed to the server
+            // as stored are strings, switches booleans.
+            if (isNumberChoice(key))
+                fields.insert(key, value.toInt());
+            else
+                fields.insert(key, value);
         } else {
             const bool on = *switchField(modem, key);
             value = onOffWord(on);
-            fields.insert(key, value);
+            fields.insert(key, on);
         }
         reply.lines << QStringLiteral("%1 %2").arg(key, value);
     }
@@ -71,10 +82,12 @@ CtlReply smsCommand(const CtlOptions &options) {
     const QString action = options.arguments.value(0, QStringLiteral("show"));
     if (action != QLatin1String("show") && action != QLatin1String("set"))
         return CtlReply::usage(QStringLiteral("sms takes show or set K=V ..."));
-    if (action == QLatin1String("show") && (options.arguments.size() > 1 || options.pinStdin))
+    if (action == QLatin1String("show") &&
+        (options.arguments.size() > 1 || options.pinStdin || options.clearPin))
         return CtlReply::usage(QStringLiteral("sms show takes nothing more"));
-    if (options.passwordStdin)
-        return CtlReply::usage(QStringLiteral("--password-stdin belongs to mail set"));
+    if (options.passwordStdin || options.clearPassword)
+        return CtlReply::usage(
+            QStringLiteral("--password-stdin and --clear-password belong to mail set"));
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
     // What the panel shows: the presets, then whatever the file says.
@@ -86,8 +99,9 @@ CtlReply smsCommand(const CtlOptions &options) {
         options.arguments.mid(1), kSmsKeys, QStringLiteral("pin"), QStringLiteral("--pin-stdin"));
     if (given.refusal)
         return *given.refusal;
-    if (given.pairs.isEmpty() && !options.pinStdin)
-        return CtlReply::usage(QStringLiteral("sms set needs at least one K=V or --pin-stdin"));
+    if (given.pairs.isEmpty() && !options.pinStdin && !options.clearPin)
+        return CtlReply::usage(
+            QStringLiteral("sms set needs at least one K=V, --pin-stdin or --clear-pin"));
     for (const auto &[key, value] : given.pairs) {
         if (QString *text = textField(modem, key)) {
             *text = value;
@@ -98,15 +112,20 @@ CtlReply smsCommand(const CtlOptions &options) {
             return invalidValue(key, QStringLiteral("\"%1\" is neither on nor off").arg(value));
         *switchField(modem, key) = *on;
     }
-    if (options.pinStdin) {
-        const std::optional<QString> pin = readSecret(QStringLiteral("SIM PIN"));
-        if (!pin)
-            return CtlReply::usage(QStringLiteral("--pin-stdin: nothing on standard input"));
-        modem.pin = *pin;
-    }
-    // The choices (speed, stop and data bits) must be items of their lists, as in the panel.
+    // Checked on the file as it will be; the choices (speed, stop and data bits) must be items
+    // of their lists, as in the panel.
     if (const WriteResult storable = modem.validate(); !storable)
         return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+    const SecretChange pin = secretChange(
+        {options.pinStdin, options.clearPin, QStringLiteral("PIN"), QStringLiteral("SIM PIN"),
+         QStringLiteral("--pin-stdin"), QStringLiteral("--clear-pin")});
+    if (pin.refusal)
+        return *pin.refusal;
+    if (pin.value) {
+        modem.pin = *pin.value;
+        if (const WriteResult storable = modem.validate(); !storable)
+            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+    }
     if (const WriteResult written = modem.save(path); !written)
         return CtlReply::refused(QStringLiteral("write-failed"), written.error);
     CtlReply reply = shown(modem);

@@ -65,8 +65,8 @@ QString inDir(const QTemporaryDir &dir, const QString &line) {
 class ShellCommandRunnerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void returnsStandardOutputOnly_data();
-    void returnsStandardOutputOnly();
+    void keepsStandardOutputAndErrorApart_data();
+    void keepsStandardOutputAndErrorApart();
     void logsTheLineBeforeTheCommandRuns();
     void worksWhileOwnStandardOutputIsClosed();
     void boundEndsTheWholeProcessGroup_data();
@@ -75,30 +75,43 @@ private Q_SLOTS:
     void destroyingARunEndsTheCommand();
 };
 
-void ShellCommandRunnerTest::returnsStandardOutputOnly_data() {
+void ShellCommandRunnerTest::keepsStandardOutputAndErrorApart_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("output"); // null: no text expected
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("errorHas"); // empty: nothing on standard error
 
-    QTest::newRow("nothing written") << "true" << QStringLiteral("") << 0;
-    QTest::newRow("UTF-8 decoded") << R"(printf 'caf\303\251')" << QStringLiteral("café") << 0;
-    QTest::newRow("not UTF-8") << R"(printf 'ab\377')" << QString() << 0;
-    QTest::newRow("UTF-8 sequence cut off") << R"(printf 'caf\303')" << QString() << 0;
-    QTest::newRow("standard error left out")
-        << "echo out; echo err >&2" << QStringLiteral("out\n") << 0;
+    QTest::newRow("nothing written") << "true" << QStringLiteral("") << 0 << QByteArray();
+    QTest::newRow("UTF-8 decoded")
+        << R"(printf 'caf\303\251')" << QStringLiteral("café") << 0 << QByteArray();
+    QTest::newRow("not UTF-8") << R"(printf 'ab\377')" << QString() << 0 << QByteArray();
+    QTest::newRow("UTF-8 sequence cut off")
+        << R"(printf 'caf\303')" << QString() << 0 << QByteArray();
+    QTest::newRow("standard error kept apart")
+        << "echo out; echo err >&2" << QStringLiteral("out\n") << 0 << QByteArray("err\n");
     QTest::newRow("commands joined by a semicolon")
-        << "echo a; false; echo b" << QStringLiteral("a\nb\n") << 0;
-    QTest::newRow("status passed on") << "echo partial; exit 3" << QStringLiteral("partial\n") << 3;
-    QTest::newRow("command not found") << "/nonexistent/program" << QStringLiteral("") << 127;
-    // The shell exits at once; the rest of the output comes from the child it left behind.
+        << "echo a; false; echo b" << QStringLiteral("a\nb\n") << 0 << QByteArray();
+    QTest::newRow("status passed on")
+        << "echo partial; exit 3" << QStringLiteral("partial\n") << 3 << QByteArray();
+    QTest::newRow("command not found: the shell's complaint")
+        << "/nonexistent/program" << QStringLiteral("") << 127
+        << QByteArray("/nonexistent/program");
+    // The shell exits at once; the rest comes from the child it left behind.
     QTest::newRow("background child writes after the shell exits")
-        << "echo first; (sleep 1; echo second) &" << QStringLiteral("first\nsecond\n") << 0;
+        << "echo first; (sleep 1; echo second >&2; echo third) &"
+        << QStringLiteral("first\nthird\n") << 0 << QByteArray("second\n");
+    // Much more on standard error than is kept: it is read on (or the command would block on
+    // a full pipe) and only its start is kept.
+    QTest::newRow("a flood on standard error")
+        << "yes error | head -c 1000000 >&2; echo done" << QStringLiteral("done\n") << 0
+        << QByteArray("error\nerror\n");
 }
 
-void ShellCommandRunnerTest::returnsStandardOutputOnly() {
+void ShellCommandRunnerTest::keepsStandardOutputAndErrorApart() {
     QFETCH(QString, line);
     QFETCH(QString, output);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, errorHas);
 
     const CommandResult result = runCommand(line, 30s);
 
@@ -109,6 +122,11 @@ void ShellCommandRunnerTest::returnsStandardOutputOnly() {
     QCOMPARE(result.exitStatus, QProcess::NormalExit);
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.succeeded(), exitCode == 0);
+    if (errorHas.isEmpty())
+        QCOMPARE(result.errorBytes, QByteArray());
+    else
+        QVERIFY2(result.errorBytes.contains(errorHas), result.errorBytes.left(200).constData());
+    QVERIFY(result.errorBytes.size() <= CommandResult::kErrorBytesKept);
     QVERIFY(noChildLeft());
 }
 
@@ -131,21 +149,25 @@ void ShellCommandRunnerTest::logsTheLineBeforeTheCommandRuns() {
 }
 
 void ShellCommandRunnerTest::worksWhileOwnStandardOutputIsClosed() {
-    // A desktop session can start the app with descriptors 0 and 1 closed; the pipe for the
-    // command's output then gets exactly those numbers.
-    const int savedInput = ::dup(STDIN_FILENO);
-    const int savedOutput = ::dup(STDOUT_FILENO);
-    QVERIFY(savedInput >= 0 && savedOutput >= 0);
-    ::close(STDIN_FILENO);
-    ::close(STDOUT_FILENO);
-    const CommandResult result = runCommand(QStringLiteral("echo hi"), 30s);
-    ::dup2(savedInput, STDIN_FILENO);
-    ::dup2(savedOutput, STDOUT_FILENO);
-    ::close(savedInput);
-    ::close(savedOutput);
+    // A desktop session can start the app with its standard descriptors closed; the pipes for
+    // the command's output and error then get exactly those numbers (error's write end on 1,
+    // output's on 2: the other way round from where they have to go).
+    int saved[3];
+    for (int fd = 0; fd < 3; ++fd) {
+        saved[fd] = ::dup(fd);
+        QVERIFY(saved[fd] >= 0);
+    }
+    for (int fd = 0; fd < 3; ++fd)
+        ::close(fd);
+    const CommandResult result = runCommand(QStringLiteral("echo hi; echo oops >&2"), 30s);
+    for (int fd = 0; fd < 3; ++fd) {
+        ::dup2(saved[fd], fd);
+        ::close(saved[fd]);
+    }
 
     QVERIFY(result.succeeded());
     QCOMPARE(result.output, QStringLiteral("hi\n"));
+    QCOMPARE(result.errorBytes, QByteArray("oops\n"));
 }
 
 void ShellCommandRunnerTest::boundEndsTheWholeProcessGroup_data() {

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +54,9 @@ public:
         QFile out(path(file));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
+        // As the relay client requires of its file; a readable one draws a warning.
+        if (file == kMail || file == kSms)
+            QVERIFY(out.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     }
     QByteArray read(const QString &file) const {
         QFile in(path(file));
@@ -84,6 +88,11 @@ private Q_SLOTS:
     void showsNoSecret();
     void jsonIsOneStrictObject_data();
     void jsonIsOneStrictObject();
+    void jsonHasOneTypePerKind_data();
+    void jsonHasOneTypePerKind();
+    void testSmsEndsWhileTheServerKeepsTheConnection();
+    void testMailFailureSaysWhatTheToolWrote_data();
+    void testMailFailureSaysWhatTheToolWrote();
     void refusesWithoutServerOrReadableFile();
     void needsNoGuiLibraryNorDisplay();
     void helpMakesAManPage();
@@ -189,6 +198,31 @@ void CtlFilesTest::changesFilesByteForByte_data() {
                                << 1 << kRelayFile << QStringLiteral("none, plain or login");
     QTest::newRow("mail unknown key") << kMail << kRelayFile << args({"mail", "set", "hots=x"})
                                       << none << 1 << kRelayFile << QStringLiteral("unknown key");
+    // STARTTLS without TLS would send the password in clear text: refused on the file as it
+    // would be, whether the pair is given at once or half of it is stored already.
+    QTest::newRow("mail tls off under stored starttls")
+        << kMail << kRelayFile << args({"mail", "set", "tls=off"}) << none << 1 << kRelayFile
+        << QStringLiteral("clear text");
+    QTest::newRow("mail tls off and starttls on at once")
+        << kMail << kMissing << args({"mail", "set", "tls=off", "starttls=on"}) << none << 1
+        << kMissing << QStringLiteral("clear text");
+    const QByteArray clearTextRelay = QByteArray(kRelayFile).replace("\ntls on\n", "\ntls off\n");
+    QTest::newRow("mail stored pair holds up other changes")
+        << kMail << clearTextRelay << args({"mail", "set", "user=ops"}) << none << 1
+        << clearTextRelay << QStringLiteral("tls=on or starttls=off");
+    QTest::newRow("mail stored pair mended")
+        << kMail << clearTextRelay << args({"mail", "set", "tls=on"}) << none << 0 << kRelayFile
+        << QString();
+    // An empty secret on standard input is refused; clearing one takes its own option.
+    QTest::newRow("mail empty password")
+        << kMail << kRelayFile << args({"--password-stdin", "mail", "set"}) << QByteArray("\n") << 1
+        << kRelayFile << QStringLiteral("--clear-password");
+    QTest::newRow("mail password cleared")
+        << kMail << kRelayFile << args({"mail", "set", "--clear-password"}) << none << 0
+        << QByteArray(kRelayFile).replace("password pw\n", "password \n") << QString();
+    QTest::newRow("mail clear and read at once")
+        << kMail << kRelayFile << args({"mail", "set", "--clear-password", "--password-stdin"})
+        << QByteArray("pw2\n") << 2 << kRelayFile << QStringLiteral("exclude each other");
 
     // SMS modem: the PIN only from standard input; choices from their lists.
     QTest::newRow("sms set")
@@ -203,6 +237,13 @@ void CtlFilesTest::changesFilesByteForByte_data() {
                                           << none << 1 << kMissing << QStringLiteral("speed");
     QTest::newRow("sms line feed") << kSms << kMissing << args({"sms", "set", "smsc=1\nrate 9"})
                                    << none << 1 << kMissing << QStringLiteral("a line feed");
+    const QByteArray modem("pin 1234\nsmsc +4917\nrate 5\nport /dev/ttyUSB0\nspeed 9600\n"
+                           "parity Yes\nstopbit 1\ndatabit 8\nflow Off\nxflow Off\n");
+    QTest::newRow("sms empty PIN")
+        << kSms << modem << args({"sms", "set", "--pin-stdin"}) << QByteArray("\n") << 1 << modem
+        << QStringLiteral("--clear-pin");
+    QTest::newRow("sms PIN cleared") << kSms << modem << args({"sms", "set", "--clear-pin"}) << none
+                                     << 0 << modem.mid(modem.indexOf('\n') + 1) << QString();
 }
 
 void CtlFilesTest::changesFilesByteForByte() {
@@ -338,7 +379,8 @@ void CtlFilesTest::jsonIsOneStrictObject_data() {
     QTest::newRow("switch") << args({"set", "logD", "on"}) << 0
                             << done + QStringList{"key", "value", "serverAnswered"} << QString();
     QTest::newRow("serial") << args({"serial"}) << 0 << done + QStringList{"slots"} << QString();
-    QTest::newRow("mail") << args({"mail"}) << 0 << done + QStringList{"mail"} << QString();
+    QTest::newRow("mail") << args({"mail"}) << 0 << done + QStringList{"mail", "warnings"}
+                          << QString();
     QTest::newRow("unlock open") << args({"unlock"}) << 0 << done + QStringList{"locked"}
                                  << QString();
     QTest::newRow("invalid") << args({"set", "lang", "xx"}) << 1 << failed
@@ -375,6 +417,105 @@ void CtlFilesTest::jsonIsOneStrictObject() {
         QCOMPARE(settings.value(u"http_port"), QJsonValue(80));
         QCOMPARE(settings.value(u"locked"), QJsonValue(false));
     }
+}
+
+void CtlFilesTest::jsonHasOneTypePerKind_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("field"); // "object/key" or "key"
+    QTest::addColumn<QJsonValue>("expected");
+
+    const QJsonValue null(QJsonValue::Null);
+    QTest::newRow("get port") << args({"get"}) << "settings/http_port" << QJsonValue(80);
+    QTest::newRow("get size off") << args({"get"}) << "settings/maxDbSize" << null;
+    QTest::newRow("get switch") << args({"get"}) << "settings/logU" << QJsonValue(true);
+    QTest::newRow("set port") << args({"set", "http_port", "81"}) << "value" << QJsonValue(81);
+    QTest::newRow("set size") << args({"set", "maxDbSize", "250"}) << "value" << QJsonValue(250);
+    QTest::newRow("set size off") << args({"set", "maxDbSize", "off"}) << "value" << null;
+    QTest::newRow("set switch") << args({"set", "logU", "off"}) << "value" << QJsonValue(false);
+    QTest::newRow("set language") << args({"set", "lang", "cs"}) << "value" << QJsonValue("cs");
+    QTest::newRow("mail port") << args({"mail"}) << "mail/port" << QJsonValue(587);
+    QTest::newRow("mail switch") << args({"mail"}) << "mail/starttls" << QJsonValue(true);
+    QTest::newRow("mail set port")
+        << args({"mail", "set", "port=465"}) << "mail/port" << QJsonValue(465);
+    QTest::newRow("mail port not set") << args({"mail", "set", "port="}) << "mail/port" << null;
+    QTest::newRow("sms speed") << args({"sms"}) << "sms/speed" << QJsonValue(9600);
+    QTest::newRow("sms switch") << args({"sms"}) << "sms/parity" << QJsonValue(true);
+    QTest::newRow("sms text as stored") << args({"sms"}) << "sms/rate" << QJsonValue("5");
+}
+
+void CtlFilesTest::jsonHasOneTypePerKind() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, field);
+    QFETCH(QJsonValue, expected);
+    Server server;
+    server.write(kMain, "http_port 80\nmaxDbSize -1\nlogU 1\nlang en\n");
+    server.write(kMail, kRelayFile);
+    server.write(kSms, "smsc +49\nrate 5\nspeed 9600\nparity Yes\n");
+    const CtlRun run = server.run(QStringList{QStringLiteral("--json")} + arguments);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QString error;
+    QJsonValue value = run.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const QString &part : field.split(u'/'))
+        value = value.toObject().value(part);
+    QCOMPARE(value.type(), expected.type());
+    QCOMPARE(value, expected);
+}
+
+void CtlFilesTest::testSmsEndsWhileTheServerKeepsTheConnection() {
+    // A server that takes the connection and never closes it: the kernel accepts it into the
+    // listen queue and takes the request, and nothing here ever ends it. runCtl gives up after
+    // 30 s, far above the 7 s the help promises and far below the 100 s of the panel's wait.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const CtlRun run = runCtl({QStringLiteral("--sms-port"), QString::number(server.serverPort()),
+                               QStringLiteral("test-sms"), QStringLiteral("+4917")});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray("SMS has been sent.\n"));
+    QVERIFY(server.waitForNewConnection(10000));
+    QTcpSocket *connection = server.nextPendingConnection();
+    QByteArray request;
+    while (!request.endsWith("} ") && connection->waitForReadyRead(10000))
+        request += connection->readAll();
+    QVERIFY2(request.startsWith(R"({"t":50,"number":"+4917",)"), request.constData());
+}
+
+void CtlFilesTest::testMailFailureSaysWhatTheToolWrote_data() {
+    QTest::addColumn<QByteArray>("tool");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("reason on standard error, progress on standard output")
+        << QByteArray("echo 'connecting to relay'\n"
+                      "echo 'account default: LOGIN needs a password' >&2\nexit 78\n")
+        << QStringList{"status 78", "LOGIN needs a password", "connecting to relay"};
+    // A tool that pours out a trace must not make the message endless.
+    QTest::newRow("a flood on both")
+        << QByteArray("yes 'trace line' | head -c 200000 >&2\nyes out | head -c 200000\nexit 1\n")
+        << QStringList{"status 1", "trace line", "out\nout"};
+}
+
+void CtlFilesTest::testMailFailureSaysWhatTheToolWrote() {
+    QFETCH(QByteArray, tool);
+    QFETCH(QStringList, told);
+    Server server;
+    const QString path = server.root + QStringLiteral("/Contents/nerolan/bin/nerolanalerting");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + tool);
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const CtlRun run = server.run(args({"--json", "test-mail", "ops@example.com"}));
+    QCOMPARE(run.exitCode, 1);
+    QString error;
+    const QJsonObject object = run.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(object.value(u"reason").toString(), QStringLiteral("not-sent"));
+    const QString message = object.value(u"error").toString();
+    for (const QString &part : told)
+        QVERIFY2(message.contains(part), qPrintable(message));
+    QVERIFY2(message.size() < 4000, qPrintable(message.left(200)));
+    QVERIFY(run.err.contains(message.toUtf8()));
 }
 
 void CtlFilesTest::refusesWithoutServerOrReadableFile() {
@@ -427,6 +568,17 @@ void CtlFilesTest::helpMakesAManPage() {
     for (const char *section : {".SH SYNOPSIS", ".SS \"Commands:\"", ".SH OPTIONS",
                                 ".SS \"Exit status:\"", ".SH EXAMPLES"})
         QVERIFY2(page.contains(section), page.constData());
+    // Each command a term of its own, its description not glued onto it.
+    QVERIFY2(page.contains(".TP\nmail [show|set K=V...]\nthe mail relay"), page.constData());
+    // Each example a paragraph of its own, which a line continuation would run together.
+    const QByteArray examples = page.mid(page.indexOf(".SH EXAMPLES"));
+    QVERIFY2(examples.count(".IP\nnerolanctl ") + examples.count(".IP\nprintf ") >= 4,
+             examples.constData());
+    QVERIFY2(!examples.contains("\\\n") && !examples.contains("\\e\n"), examples.constData());
+    // Exit status 1 does not claim the usage errors, which exit 2.
+    const QByteArray exitStatus = page.mid(page.indexOf("Exit status:"));
+    QVERIFY2(!exitStatus.left(exitStatus.indexOf(".TP\n2\n")).contains("usage"),
+             exitStatus.constData());
 }
 
 QTEST_GUILESS_MAIN(CtlFilesTest)

@@ -360,6 +360,12 @@ void MailRelaySectionTest::testMailThatFailedIsTold_data() {
         << 60'000
         << QStringList{QStringLiteral("status 3"), QStringLiteral("535 authentication failed")}
         << kTyped;
+    QTest::newRow("the reason on standard error")
+        << QByteArray("echo 'connecting'; echo 'LOGIN needs a password' >&2; exit 78\n") << true
+        << 60'000
+        << QStringList{QStringLiteral("status 78"), QStringLiteral("LOGIN needs a password"),
+                       QStringLiteral("connecting")}
+        << kTyped;
     QTest::newRow("tool missing") << QByteArray() << false << 60'000
                                   << QStringList{QStringLiteral("status 127")} << kTyped;
     QTest::newRow("tool hanging past the bound")
