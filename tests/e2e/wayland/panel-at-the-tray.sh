@@ -21,7 +21,7 @@
 set -euo pipefail
 
 app=$1 click=$2 out=$3 mode=$4 bar=$5
-for tool in sway waybar grim swaymsg dbus-daemon convert runuser jq foot wtype; do
+for tool in sway waybar grim swaymsg dbus-daemon convert setpriv jq foot wtype; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 if [ "$mode" = xwayland ] && ! command -v Xwayland >/dev/null; then
@@ -49,8 +49,23 @@ chmod 700 "$runtime"
 chown "$user" "$runtime" "$home"
 
 pids=()
+# Every process of the session carries its runtime folder in its environment; children that
+# outlive their parent (the bar, the terminal, XWayland) are found that way.
+session_processes() {
+  local p
+  for p in /proc/[0-9]*; do
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$runtime" && echo "${p#/proc/}"
+  done
+  return 0
+}
 cleanup() {
   for (( i=${#pids[@]}-1; i>=0; i-- )); do kill "${pids[i]}" 2>/dev/null || true; done
+  sleep 0.5
+  # shellcheck disable=SC2046
+  kill $(session_processes) 2>/dev/null || true
+  sleep 0.5
+  # shellcheck disable=SC2046
+  kill -9 $(session_processes) 2>/dev/null || true
   wait 2>/dev/null || true
   cp "$session/waybar.log" "$out/$tag-waybar.log" 2>/dev/null || true
   rm -rf "$session"
@@ -82,9 +97,11 @@ exec waybar -c $session/waybar.json -s $session/waybar.css >$session/waybar.log 
 EOF
 chown -R "$user" "$session"
 
+# setpriv runs the command in its own place (no parent left in between), so the process ids
+# kept for the cleanup are the programs' own.
 as_user() {
-  runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-    LANG=C.UTF-8 "$@"
+  setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
+    env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "$@"
 }
 
 bus="unix:path=$runtime/bus"
