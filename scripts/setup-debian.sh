@@ -10,10 +10,15 @@ set -euo pipefail
 # Every purpose builds something.
 build=(
   cmake ninja-build g++ qt6-base-dev
+  # lupdate/lrelease and their CMake functions: the tray's translations are compiled and
+  # embedded at build time
+  qt6-l10n-tools qt6-tools-dev
 )
 # Running the app, and the demo that runs it.
 run=(
   fonts-dejavu-core  # without fonts every label is a row of boxes
+  fonts-noto-cjk     # the Japanese and Chinese panel; without it their texts are boxes
+  qt6-translations-l10n # Qt's own texts (OK, Cancel) in the operator's language
   procps             # the process lister the monitor runs
   # a virtual display with a tray host, to run the app headless and take its screenshots
   xvfb trayer xcompmgr xdotool imagemagick
@@ -32,6 +37,7 @@ tests=(
   binutils help2man
   # and type at a real interactive bash in a terminal: its completion and the lock prompt
   tmux bash-completion
+  prometheus-node-exporter  # serves the file --check --output writes, as on a plant
   # the Wayland end-to-end tests: a headless wlroots compositor with a bar whose tray is a
   # StatusNotifierItem host, screenshots, XWayland for the app's X path, Qt's Wayland plugin for
   # its native path, the client library and scanner for the virtual-pointer click helper, a

@@ -14,6 +14,7 @@
 #include "SupervisionNotifier.h"
 #include "SystemLog.h"
 #include "TrayMenu.h"
+#include "UiLanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcApp, "nerolan.app")
 
@@ -51,25 +53,45 @@ struct Options {
     // --check: one pass for monitoring engines, then exit.
     bool check = false;
     bool prometheus = false;
+    QString outputFile; // --output: the check's output goes there, replaced in one step
     std::chrono::milliseconds probeBound{5000};
     // The options this instance was given that point it at its server, as a start at login
     // should repeat them; the root made absolute, since a login does not start in our folder.
     QStringList serverArguments;
+    // --language, as one of UiLanguage::codes().
+    std::optional<QString> language;
 };
 
-Options parseCommandLine(const QCoreApplication &app)
-{
+// The operator's language for everything the tray shows; log lines stay English.
+void speakOperatorsLanguage(const Options &options) {
+    const UiLanguage::Choice choice =
+        UiLanguage::chooseForThisRun(options.language, AppSettings::filePath());
+    for (const QString &problem : choice.problems)
+        qCWarning(lcApp, "%s: %s", qPrintable(QDir::toNativeSeparators(AppSettings::filePath())),
+                  qPrintable(problem));
+    if (!UiLanguage::install(choice.code))
+        qCWarning(lcApp, "The built-in catalog for %s is missing; showing English",
+                  qPrintable(choice.code));
+    else
+        qCDebug(lcApp, "Speaking %s", qPrintable(choice.code));
+}
+
+// `usageExit`: the exit status of a command line that cannot be used. Under --check a
+// monitoring engine reads it, and for the engines a usage error is UNKNOWN.
+Options parseCommandLine(const QCoreApplication &app, int usageExit = 2) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral(
             "Tray companion for a locally installed Nerolan automation server: shows whether the "
             "server runs, edits its configuration files and sends test alerts.\n\n"
-            "The server root, control port and SMS port are remembered in %1 (keys %2, %3, %4); "
-            "an option given here wins for this run and is not stored.")
+            "The server root, control port and SMS port are remembered in %1 (keys %2, %3, %4), "
+            "as is the language (key %5); an option given here wins for this run and is not "
+            "stored.")
             .arg(QDir::toNativeSeparators(AppSettings::filePath()),
                  QLatin1String(AppSettings::kServerRootKey),
                  QLatin1String(AppSettings::kControlPortKey),
-                 QLatin1String(AppSettings::kSmsPortKey)));
+                 QLatin1String(AppSettings::kSmsPortKey),
+                 QLatin1String(AppSettings::kLanguageKey)));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption root(
@@ -112,14 +134,27 @@ Options parseCommandLine(const QCoreApplication &app)
         QStringLiteral("probe-timeout"),
         QStringLiteral("Seconds --check waits for the control port's answer (default 5)."),
         QStringLiteral("s"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Language of the tray app: %1 (default: the remembered one, else the "
+                       "desktop's, else en).")
+            .arg(UiLanguage::codes().join(QStringLiteral(", "))),
+        QStringLiteral("code"));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        QStringLiteral("Write the output of --check to this file instead of standard output, "
+                       "replacing it in one step (for the node exporter's textfile collector)."),
+        QStringLiteral("file"));
     parser.addOptions({root, controlPort, smsPort, probeInterval, checkInterval, trayWait, verbose,
-                       check, format, probeTimeout});
-    parser.process(app);
+                       check, format, probeTimeout, language, output});
 
-    auto fail = [](const QString &message) {
+    auto fail = [usageExit](const QString &message) {
         std::fprintf(stderr, "nerolan-menubar: %s\n", qPrintable(message));
-        std::exit(2);
+        std::exit(usageExit);
     };
+    if (!parser.parse(app.arguments()))
+        fail(parser.errorText());
+    parser.process(app); // the line is understood: only --help and --version act here
 
     AppSettings::Overrides given;
     if (parser.isSet(root))
@@ -164,6 +199,12 @@ Options parseCommandLine(const QCoreApplication &app)
         seconds(trayWait, wait);
         options.trayWaitSeconds = static_cast<int>(wait.count() / 1000);
     }
+    if (parser.isSet(language)) {
+        options.language = UiLanguage::match(parser.value(language));
+        if (!options.language)
+            fail(QStringLiteral("--language is one of %1")
+                     .arg(UiLanguage::codes().join(QStringLiteral(", "))));
+    }
     options.check = parser.isSet(check);
     const QString formatName = parser.value(format);
     if (formatName != QLatin1String("plugin") && formatName != QLatin1String("prometheus"))
@@ -171,6 +212,16 @@ Options parseCommandLine(const QCoreApplication &app)
     options.prometheus = formatName == QLatin1String("prometheus");
     if (parser.isSet(probeTimeout))
         seconds(probeTimeout, options.probeBound);
+    if (options.check && !parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("--check takes no arguments besides options, not \"%1\"")
+                 .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(output)) {
+        if (!options.check)
+            fail(QStringLiteral("--output belongs to --check"));
+        options.outputFile = parser.value(output);
+        if (options.outputFile.isEmpty())
+            fail(QStringLiteral("--output needs a file name"));
+    }
     // Our own debug lines (every probe and check) only when asked for.
     QLoggingCategory::setFilterRules(parser.isSet(verbose)
                                          ? QStringLiteral("nerolan.*.debug=true")
@@ -207,10 +258,19 @@ void nameApplication() {
 int checkOnceForMonitoring(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     nameApplication();
-    const Options options = parseCommandLine(app);
+    const Options options = parseCommandLine(app, kMonitoringUsageExit);
     const MonitoringFindings findings = runMonitoringCheck(options.probeBound);
     const QString out =
         options.prometheus ? formatPrometheus(findings) : formatPluginOutput(findings);
+    if (!options.outputFile.isEmpty()) {
+        // Whoever reads the file cannot see this; the timer's log (standard error) can.
+        const QString error = writeMonitoringOutput(options.outputFile, out);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "nerolan-menubar: %s\n", qPrintable(error));
+            return int(MonitoringFindings::Status::Unknown);
+        }
+        return int(findings.status);
+    }
     std::fputs(out.toUtf8().constData(), stdout);
     std::fflush(stdout);
     return int(findings.status);
@@ -265,6 +325,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const Options options = parseCommandLine(app);
+    speakOperatorsLanguage(options);
 
     // One tray item per user: a second start shows the running instance's panel and leaves.
     SingleInstance instance;
@@ -313,8 +374,8 @@ int main(int argc, char *argv[]) {
     QObject::connect(&delegate, &ApplicationDelegate::supervisionResultChanged, &notifier,
                      &SupervisionNotifier::resultChanged);
     QObject::connect(&notifier, &SupervisionNotifier::notified, &notifier,
-                     [](const QString &, const QString &text) {
-                         qCInfo(lcApp, "Notified the operator: %s", qPrintable(text));
+                     [](const QString &, const QString &, const QString &record) {
+                         qCInfo(lcApp, "Notified the operator: %s", qPrintable(record));
                      });
     return QApplication::exec();
 }

@@ -2,11 +2,13 @@
 
 #include "CommandResult.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
 
-inline constexpr char kTestMailSentNotice[] = "Email has been sent, please check your mailbox.";
+inline constexpr char kTestMailSentNotice[] =
+    QT_TRANSLATE_NOOP("TestMailOutcome", "Email has been sent, please check your mailbox.");
 
 // What the operator is told when the alerting tool has not sent the test mail: how the run
 // ended (exit status, stopped after `bound`, not started) and what the tool printed, so that a

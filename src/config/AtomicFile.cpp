@@ -2,6 +2,7 @@
 
 #include "TemporarySibling.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,9 @@ FileState stateOf(const QString &path) {
 }
 
 QString couldNotSave(const QString &path, const QString &reason) {
-    return QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    //: %1 is a file path, %2 the reason from the system.
+    return QCoreApplication::translate("AtomicFile", "Could not save %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // The file a write replaces: a symbolic link (or a chain of them) is followed to its target,

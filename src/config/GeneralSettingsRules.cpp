@@ -3,6 +3,7 @@
 #include "DecimalText.h"
 #include "loadSaveSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -30,9 +31,14 @@ WriteResult createFolder(const QString &path) {
         return WriteResult::success();
     qCWarning(lcFolders).noquote() << QStringLiteral("Error: Create folder failed %1").arg(path);
     const QString reason = error ? QString::fromLocal8Bit(error.message())
-                                 : QStringLiteral("something else of that name is there");
+                                 : QCoreApplication::translate(
+                                       "GeneralSettingsRules",
+                                       "something else of that name is there");
     return WriteResult::failure(
-        QStringLiteral("The folder %1 could not be created (%2). The setting was not changed.")
+        //: %1 is a folder path, %2 the reason from the system.
+        QCoreApplication::translate(
+            "GeneralSettingsRules",
+            "The folder %1 could not be created (%2). The setting was not changed.")
             .arg(path, reason));
 }
 

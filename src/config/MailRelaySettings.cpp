@@ -5,6 +5,7 @@
 #include "RelayClientValues.h"
 #include "StorableText.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -91,8 +92,9 @@ std::optional<QString> MailRelaySettings::starttlsWithoutTls() const {
 std::optional<QString> MailRelaySettings::incompleteRelayWarning() const {
     if (!server.isEmpty() && !port.isEmpty())
         return std::nullopt;
-    return QStringLiteral("The mail relay needs a server and a port: until both are set, no "
-                          "alert mail can be sent.");
+    return QCoreApplication::translate("MailRelaySettings",
+                                       "The mail relay needs a server and a port: until both "
+                                       "are set, no alert mail can be sent.");
 }
 
 QByteArray MailRelaySettings::toFileContent() const {

@@ -21,6 +21,9 @@ CtlParse parseCtlArguments(const QStringList &arguments) {
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
+        // The first error is the one reported; the rest of the line is still read, since what
+        // a usage error exits with depends on the command (status answers monitoring engines).
+        const QString firstError = parse.error;
         if (optionsEnded || !argument.startsWith(QLatin1String("--")) || argument.size() == 2) {
             if (argument == QLatin1String("--") && !optionsEnded) {
                 optionsEnded = true;
@@ -82,8 +85,8 @@ CtlParse parseCtlArguments(const QStringList &arguments) {
         } else {
             parse.error = QStringLiteral("unknown option --%1").arg(name);
         }
-        if (!parse.error.isEmpty())
-            return parse;
+        if (!firstError.isEmpty())
+            parse.error = firstError;
     }
     if (positional.value(0) == QLatin1String("-h"))
         options.help = true;

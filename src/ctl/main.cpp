@@ -3,6 +3,7 @@
 #include "CtlCommands.h"
 #include "CtlOptions.h"
 #include "HelpText.h"
+#include "MonitoringCheck.h"
 #include "ServerSuite.h"
 
 #include <QCoreApplication>
@@ -42,8 +43,11 @@ int main(int argc, char *argv[]) {
 
     for (const QString &problem : applyServerOptions(options, ServerSuite::current()))
         print(stderr, QStringLiteral("nerolanctl: warning: %1\n").arg(problem));
-    const CtlReply reply =
-        parse.error.isEmpty() ? runCtlCommand(options) : CtlReply::usage(parse.error);
+    CtlReply reply = parse.error.isEmpty() ? runCtlCommand(options) : CtlReply::usage(parse.error);
+    // status speaks to monitoring engines, for which a usage error is UNKNOWN.
+    const bool usageError = reply.reason == QLatin1String("usage");
+    if (usageError && options.command == QLatin1String("status"))
+        reply.exitCode = kMonitoringUsageExit;
 
     if (options.json) {
         const QJsonDocument document(replyObject(options.command, reply));
@@ -53,7 +57,7 @@ int main(int argc, char *argv[]) {
     }
     if (!reply.error.isEmpty())
         print(stderr, QStringLiteral("nerolanctl: %1\n").arg(reply.error));
-    if (reply.exitCode == CtlReply::kUsage && reply.reason == QLatin1String("usage"))
+    if (usageError)
         print(stderr, QStringLiteral("Try 'nerolanctl --help' for more information.\n"));
     return reply.exitCode;
 }

@@ -113,6 +113,16 @@ QStringList AppSettings::applyTo(ServerSuite &suite, const Overrides &given, con
     return resolved.problems;
 }
 
+std::optional<QString> AppSettings::storedLanguage(const QString &file) {
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return std::nullopt;
+    const QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError || !settings.contains(QLatin1String(kLanguageKey)))
+        return std::nullopt;
+    return settings.value(QLatin1String(kLanguageKey)).toString();
+}
+
 namespace {
 // Writes one key and keeps every other line of the file.
 bool storeValue(const char *key, const QString &value, QString *error, const QString &file) {

@@ -24,6 +24,8 @@ public:
     static constexpr const char *kControlPortKey = "controlPort";
     static constexpr const char *kSmsPortKey = "smsPort";
     static constexpr const char *kPanelCornerKey = "panelCorner";
+    // The language of the tray app ("de", "ja", ...); absent: the desktop's.
+    static constexpr const char *kLanguageKey = "language";
 
     // Where the file is for this user.
     static QString filePath();
@@ -61,6 +63,9 @@ public:
     // Remembers the corner; the same rules as storeServerRoot.
     static bool storePanelCorner(PanelCorner corner, QString *error,
                                  const QString &file = filePath());
+    // The remembered language as stored, without any check; nothing when the key is absent or
+    // the file cannot be read (the other values' reading says so).
+    static std::optional<QString> storedLanguage(const QString &file = filePath());
 
     // A port as the operator writes it: a whole number from 1 to 65535.
     static std::optional<quint16> portFromText(const QString &text);

@@ -7,6 +7,7 @@
 #include "myTask.h"
 #include "stack.h"
 
+#include <QDir>
 #include <QMetaProperty>
 
 ApplicationDelegate::ApplicationDelegate(StatusUiFactory &ui, Intervals intervals, QObject *parent)
@@ -89,8 +90,8 @@ bool ApplicationDelegate::refreshInstallPresence() {
         m_announced.reset();
         startFirstCheck();
     } else if (!present && !wasMissing) {
-        qCWarning(lcSupervision, "%s",
-                  qPrintable(SupervisionPhase::missingText(suite.installRoot())));
+        qCWarning(lcSupervision, "No Nerolan server found at %s",
+                  qPrintable(QDir::toNativeSeparators(suite.installRoot())));
     }
     showCurrentLook();
     return present;
@@ -150,12 +151,29 @@ void ApplicationDelegate::periodicCheckProcesses()
         m_processCheck->start();
 }
 
+// Whoever reads the log must learn what the check found, also when the failure is tolerated
+// and the tray still shows the previous state.
+void ApplicationDelegate::logProcessCheck(bool result) {
+    const char *answering = stack::isStackOnline() ? "yes" : "no";
+    const QString finding = myTask::lastCheckFinding();
+    if (finding.isNull()) {
+        qCDebug(lcSupervision, "Process check passed (server answering: %s)", answering);
+    } else if (result) {
+        qCDebug(lcSupervision,
+                "Process check failed: %s (server answering: %s); one failing check is "
+                "tolerated, the next one in a row is reported",
+                qPrintable(finding), answering);
+    } else {
+        qCDebug(lcSupervision,
+                "Process check failed and reported: %s (server answering: %s, "
+                "%d failing checks in a row)",
+                qPrintable(finding), answering, 2 - int(myTask::getLowerProcessesOK()));
+    }
+}
+
 void ApplicationDelegate::applyProcessCheckResult(bool result)
 {
-    qCDebug(lcSupervision, "Process check: %s (server answering: %s, grace counter %d)%s%s",
-            result ? "healthy" : "failing", stack::isStackOnline() ? "yes" : "no",
-            int(myTask::getLowerProcessesOK()), myTask::getErrDesc().isNull() ? "" : ": ",
-            qPrintable(myTask::getErrDesc()));
+    logProcessCheck(result);
     SupervisionPhase::noteCheckFinished();
     Q_EMIT processCheckFinished(result);
     m_processesOK = result;

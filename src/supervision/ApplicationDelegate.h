@@ -86,6 +86,7 @@ private Q_SLOTS:
 
 private:
     void applyProcessCheckResult(bool result);
+    void logProcessCheck(bool result);
     // Probes now and runs a process check once that probe has settled (bounded).
     void startFirstCheck();
     void runPendingFirstCheck();

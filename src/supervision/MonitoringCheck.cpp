@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
+#include <QSaveFile>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -53,19 +54,31 @@ MonitoringFindings runMonitoringCheck(std::chrono::milliseconds probeBound)
     MonitoringFindings findings;
     QElapsedTimer clock;
     clock.start();
+    const ServerSuite &suite = ServerSuite::current();
 
-    const std::optional<QByteArray> listing = ProcessListing::readBlocking();
-    findings.listingRead = listing.has_value();
-    if (listing)
-        findings.found = myTask::findWatchedProcesses(*listing);
+    // A mistyped root or a removed install must alert, not pass for a healthy server.
+    findings.serverInstalled = suite.hasInstallTree();
+    if (!findings.serverInstalled) {
+        findings.status = MonitoringFindings::Status::Unknown;
+        findings.summary = QStringLiteral("No Nerolan server found at %1").arg(suite.installRoot());
+        findings.checkSeconds = double(clock.nsecsElapsed()) / 1e9;
+        return findings;
+    }
+
+    const ProcessListing::Outcome listing = ProcessListing::readBlocking();
+    findings.listingRead = listing.readable();
+    if (findings.listingRead)
+        findings.found = myTask::findWatchedProcesses(listing.listing);
+    findings.probed = true;
     findings.probeAnswered = probeControlPort(probeBound, findings.probeSeconds);
     findings.checkSeconds = double(clock.nsecsElapsed()) / 1e9;
 
     const bool allRunning = findings.runningCount() == myTask::kWatchedCount;
     if (!findings.listingRead) {
+        // A fault of this machine, not news about the server: the engine must not page
+        // anyone about a server that may well be running.
         findings.status = MonitoringFindings::Status::Unknown;
-        findings.summary = QStringLiteral("cannot list the processes with %1")
-                               .arg(ServerSuite::current().psProgram());
+        findings.summary = myTask::unreadableListingText(listing.failure);
     } else if (findings.found[myTask::kCommunications] && !findings.probeAnswered) {
         // The tray's order: a running communications process that does not answer is the
         // fault to report, whatever else is missing.
@@ -86,7 +99,10 @@ QString formatPluginOutput(const MonitoringFindings &findings)
     static const char *const kWords[] = {"OK", "WARNING", "CRITICAL", "UNKNOWN"};
     QString line = QStringLiteral("NEROLAN %1 - %2")
                        .arg(QLatin1String(kWords[int(findings.status)]), findings.summary);
-    line += QStringLiteral(" | processes=%1;;;0;6").arg(findings.runningCount());
+    // "U": not measured, rather than a zero a graph would take for six processes gone.
+    line += findings.listingRead
+                ? QStringLiteral(" | processes=%1;;;0;6").arg(findings.runningCount())
+                : QStringLiteral(" | processes=U;;;0;6");
     line += findings.probeAnswered ? QStringLiteral(" probe=%1s;;;0").arg(number(findings.probeSeconds))
                                    : QStringLiteral(" probe=U");
     line += QStringLiteral(" check=%1s;;;0").arg(number(findings.checkSeconds));
@@ -100,9 +116,16 @@ QString formatPrometheus(const MonitoringFindings &findings)
         out += QStringLiteral("# HELP %1 %2\n# TYPE %1 gauge\n")
                    .arg(QLatin1String(name), QLatin1String(help));
     };
-    metric("nerolan_up", "1 when all six server processes run and the control port answers.");
-    out += QStringLiteral("nerolan_up %1\n")
-               .arg(findings.status == MonitoringFindings::Status::Ok ? 1 : 0);
+    const bool unknown = findings.status == MonitoringFindings::Status::Unknown;
+    metric("nerolan_check_unknown",
+           "1 when the check could not tell whether the server runs (no server installed at "
+           "the root, process list unreadable); nerolan_up is left out then.");
+    out += QStringLiteral("nerolan_check_unknown %1\n").arg(unknown ? 1 : 0);
+    if (!unknown) {
+        metric("nerolan_up", "1 when all six server processes run and the control port answers.");
+        out += QStringLiteral("nerolan_up %1\n")
+                   .arg(findings.status == MonitoringFindings::Status::Ok ? 1 : 0);
+    }
     if (findings.listingRead) {
         metric("nerolan_process_running", "1 when the server process runs.");
         for (int i = 0; i < myTask::kWatchedCount; ++i)
@@ -110,8 +133,10 @@ QString formatPrometheus(const MonitoringFindings &findings)
                        .arg(myTask::displayName(i))
                        .arg(findings.found[std::size_t(i)] ? 1 : 0);
     }
-    metric("nerolan_control_port_up", "1 when the control port answered the status probe.");
-    out += QStringLiteral("nerolan_control_port_up %1\n").arg(findings.probeAnswered ? 1 : 0);
+    if (findings.probed) {
+        metric("nerolan_control_port_up", "1 when the control port answered the status probe.");
+        out += QStringLiteral("nerolan_control_port_up %1\n").arg(findings.probeAnswered ? 1 : 0);
+    }
     if (findings.probeAnswered) {
         metric("nerolan_probe_seconds", "Round trip of the status probe in seconds.");
         out += QStringLiteral("nerolan_probe_seconds %1\n").arg(number(findings.probeSeconds));
@@ -119,4 +144,16 @@ QString formatPrometheus(const MonitoringFindings &findings)
     metric("nerolan_check_seconds", "Duration of the whole check in seconds.");
     out += QStringLiteral("nerolan_check_seconds %1\n").arg(number(findings.checkSeconds));
     return out;
+}
+
+QString writeMonitoringOutput(const QString &path, const QString &text) {
+    QSaveFile file(path);
+    // A new file gets the usual mode (0666 less the umask), so the exporter's own user can read
+    // it; a file that is already there keeps its mode.
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return QString();
 }

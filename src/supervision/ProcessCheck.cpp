@@ -11,9 +11,7 @@ ProcessCheck::ProcessCheck(QObject *parent)
     , m_deadline(new QTimer(this)) {
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, [this] {
-        ProcessListing::noteFailure(QStringLiteral("did not finish within %1 ms and was killed")
-                                        .arg(ProcessListing::timeout().count()));
-        conclude(std::nullopt);
+        conclude({{}, ProcessListing::timeoutFailure()});
     });
 }
 
@@ -37,22 +35,21 @@ bool ProcessCheck::start() {
     QProcess *process = m_process;
     // Keep the output in QProcess's buffer as it arrives so the pipe never fills up; it
     // is taken whole once the lister has ended.
-    connect(process, &QProcess::finished, this, [this, process] {
-        if (process != m_process)
-            return;
-        ProcessListing::noteSuccess();
-        conclude(process->readAll());
-    });
+    connect(process, &QProcess::finished, this,
+            [this, process](int exitCode, QProcess::ExitStatus exitStatus) {
+                if (process != m_process)
+                    return;
+                conclude(ProcessListing::judge(exitStatus, exitCode, process->readAll()));
+            });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart || process != m_process)
             return;
-        ProcessListing::noteFailure(
-            QStringLiteral("could not be started: %1").arg(process->errorString()));
+        const QString failure = ProcessListing::startFailure(process->errorString());
         // The error can be raised inside start(); report from the event loop so callers
         // never see finished() before start() has returned.
-        QTimer::singleShot(0, this, [this, process] {
+        QTimer::singleShot(0, this, [this, process, failure] {
             if (process == m_process)
-                conclude(std::nullopt);
+                conclude({{}, failure});
         });
     });
 
@@ -61,9 +58,10 @@ bool ProcessCheck::start() {
     return true;
 }
 
-void ProcessCheck::conclude(const std::optional<QByteArray> &listing) {
+void ProcessCheck::conclude(const ProcessListing::Outcome &outcome) {
     stopProcess();
-    Q_EMIT finished(myTask::decide(listing.value_or(QByteArray())));
+    ProcessListing::noteOutcome(outcome);
+    Q_EMIT finished(myTask::decide(outcome));
 }
 
 void ProcessCheck::stopProcess() {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
+#include "ProcessListing.h"
 
-#include <optional>
+#include <QObject>
 
 class QProcess;
 class QTimer;
 
 // The process check without blocking the event loop: ps runs while the tray and the panel
 // keep reacting, and its output is read as it arrives. When the output has ended (or the
-// lister failed or ran out of time) the same decision as myTask::getRunning() is applied
+// lister failed or ran out of time) the same judgement and decision as myTask::getRunning()
+// are applied
 // and finished() carries its result.
 class ProcessCheck : public QObject {
     Q_OBJECT
@@ -27,7 +27,7 @@ Q_SIGNALS:
     void finished(bool result);
 
 private:
-    void conclude(const std::optional<QByteArray> &listing);
+    void conclude(const ProcessListing::Outcome &outcome);
     void stopProcess();
 
     QProcess *m_process = nullptr;

@@ -4,10 +4,46 @@
 #include "SupervisionLog.h"
 
 #include <QDeadlineTimer>
-#include <QProcess>
 
 std::chrono::milliseconds ProcessListing::s_timeout = ProcessListing::kDefaultTimeout;
 bool ProcessListing::s_failing = false;
+
+namespace {
+
+// What the lister said about its failure, made fit for one status line: the first few
+// non-empty lines, control characters blanked, bounded so a chatty lister cannot flood a
+// tooltip or a monitoring engine's status line.
+QString listerMessage(const QByteArray &output) {
+    constexpr qsizetype kMaxLength = 200;
+    QStringList lines;
+    for (const QByteArray &line : output.split('\n')) {
+        const QString text = QString::fromUtf8(line).simplified();
+        if (!text.isEmpty())
+            lines << text;
+        if (lines.size() == 3)
+            break;
+    }
+    QString message = lines.join(QLatin1String(" / "));
+    for (QChar &c : message) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    if (message.size() > kMaxLength)
+        message = message.left(kMaxLength - 1) + QChar(0x2026);
+    return message;
+}
+
+// The table printed for "-eo etime,command" starts with this header (warnings that the
+// lister wrote to its standard error may come before it in the joined pipe).
+bool hasTableHeader(const QByteArray &output) {
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.simplified() == "ELAPSED COMMAND")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QString ProcessListing::program() {
     return ServerSuite::current().psProgram();
@@ -25,43 +61,71 @@ void ProcessListing::setTimeout(std::chrono::milliseconds timeout) {
     s_timeout = timeout;
 }
 
-std::optional<QByteArray> ProcessListing::readBlocking() {
+ProcessListing::Outcome ProcessListing::judge(QProcess::ExitStatus exitStatus, int exitCode,
+                                              const QByteArray &output) {
+    const QString said = listerMessage(output);
+    const QString saying =
+        said.isEmpty() ? QStringLiteral(" and printed nothing") : QStringLiteral(": ") + said;
+    if (exitStatus != QProcess::NormalExit)
+        return {{}, QStringLiteral("%1 crashed%2").arg(program(), saying)};
+    if (exitCode != 0)
+        return {
+            {},
+            QStringLiteral("%1 exited with status %2%3").arg(program()).arg(exitCode).arg(saying)};
+    if (!hasTableHeader(output))
+        return {{},
+                said.isEmpty()
+                    ? QStringLiteral("%1 printed nothing").arg(program())
+                    : QStringLiteral("%1 printed no process table: %2").arg(program(), said)};
+    return {output, {}};
+}
+
+QString ProcessListing::startFailure(const QString &errorString) {
+    return QStringLiteral("%1 could not be started: %2").arg(program(), errorString);
+}
+
+QString ProcessListing::timeoutFailure() {
+    return QStringLiteral("%1 did not finish within %2 ms and was killed")
+        .arg(program())
+        .arg(s_timeout.count());
+}
+
+ProcessListing::Outcome ProcessListing::readBlocking() {
     QProcess ps;
     ps.setProcessChannelMode(QProcess::MergedChannels);
     ps.setStandardInputFile(QProcess::nullDevice());
     const QDeadlineTimer deadline(s_timeout);
     ps.start(program(), arguments());
+    Outcome outcome;
     if (!ps.waitForStarted(int(deadline.remainingTime()))) {
-        const QString why =
-            ps.error() == QProcess::FailedToStart
-                ? QStringLiteral("could not be started: %1").arg(ps.errorString())
-                : QStringLiteral("did not start within %1 ms").arg(s_timeout.count());
+        outcome.failure = ps.error() == QProcess::FailedToStart
+                              ? startFailure(ps.errorString())
+                              : QStringLiteral("%1 did not start within %2 ms")
+                                    .arg(program())
+                                    .arg(s_timeout.count());
         ps.kill();
         ps.waitForFinished(1000);
-        noteFailure(why);
-        return std::nullopt;
-    }
-    if (!ps.waitForFinished(int(deadline.remainingTime())) && ps.state() != QProcess::NotRunning) {
+    } else if (!ps.waitForFinished(int(deadline.remainingTime())) &&
+               ps.state() != QProcess::NotRunning) {
         ps.kill();
         ps.waitForFinished(1000);
-        noteFailure(
-            QStringLiteral("did not finish within %1 ms and was killed").arg(s_timeout.count()));
-        return std::nullopt;
+        outcome.failure = timeoutFailure();
+    } else {
+        outcome = judge(ps.exitStatus(), ps.exitCode(), ps.readAll());
     }
-    // The exit status is of no interest: whatever ps printed is the listing.
-    noteSuccess();
-    return ps.readAll();
+    noteOutcome(outcome);
+    return outcome;
 }
 
-void ProcessListing::noteFailure(const QString &why) {
-    if (s_failing)
+void ProcessListing::noteOutcome(const Outcome &outcome) {
+    if (!outcome.readable()) {
+        if (s_failing)
+            return;
+        s_failing = true;
+        qCWarning(lcSupervision).noquote()
+            << "process listing failed, counted as a failing check:" << outcome.failure;
         return;
-    s_failing = true;
-    qCWarning(lcSupervision).noquote()
-        << "process listing failed, counted as a failing check:" << program() << why;
-}
-
-void ProcessListing::noteSuccess() {
+    }
     if (!s_failing)
         return;
     s_failing = false;

@@ -25,8 +25,19 @@ QString SupervisionPhase::neutralText() {
     return s_lastCheckFailed ? waitingText() : checkingText();
 }
 
+QString SupervisionPhase::checkingText() {
+    //: The server's state is not known yet (shown in the tray item and the panel).
+    return tr("Checking…");
+}
+
+QString SupervisionPhase::waitingText() {
+    //: One check found the server's processes missing; the next check decides.
+    return tr("Waiting for the server's processes");
+}
+
 QString SupervisionPhase::missingText(const QString &root) {
-    return QStringLiteral("No Nerolan server found at %1").arg(QDir::toNativeSeparators(root));
+    //: %1 is a folder path.
+    return tr("No Nerolan server found at %1").arg(QDir::toNativeSeparators(root));
 }
 
 bool SupervisionPhase::noteInstallPresence(bool present, const QString &root) {

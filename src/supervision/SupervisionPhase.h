@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,6 +12,7 @@
 // result. A root without an install tree is neutral as well, and says so.
 // Class-level, like the monitor: the application controller feeds it, views read it.
 class SupervisionPhase {
+    Q_DECLARE_TR_FUNCTIONS(SupervisionPhase)
 public:
     SupervisionPhase() = delete;
 
@@ -32,8 +34,9 @@ public:
     // until the next real state.
     static void restart();
 
-    static QString checkingText() { return QStringLiteral("Checking…"); }
-    static QString waitingText() { return QStringLiteral("Waiting for the server's processes"); }
+    // In the operator's language: these are only shown, never logged.
+    static QString checkingText();
+    static QString waitingText();
     static QString missingText(const QString &root);
 
     static void resetForTests();

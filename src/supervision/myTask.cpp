@@ -4,6 +4,8 @@
 #include "stack.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +30,15 @@ constexpr std::size_t kCommunications = myTask::kCommunications;
 static_assert(kWatched.size() == myTask::kWatchedCount);
 
 constexpr qint32 kGraceStart = 2;
+
+// The two error texts in English, as the log and the server's operators' records know them; the
+// tray shows them in the operator's language.
+//: The names of the server's processes that were not found take the place of %1 (they are
+//: names and stay as they are).
+const char *const kMissingSource =
+    QT_TRANSLATE_NOOP("myTask", "Process: %1 is not running. Please restart PC");
+const char *const kCommunicationsSource =
+    QT_TRANSLATE_NOOP("myTask", "Communication module is not responding. Please restart PC.");
 
 // The listing is matched as bytes: ps prints the command lines in whatever encoding the
 // processes were started with, and one unrelated process with an accented file name must
@@ -65,32 +76,53 @@ myTask::Found findWatched(const QByteArray &listing) {
 bool myTask::processesOK = true;
 qint32 myTask::lowerProcessesOK = kGraceStart;
 QString myTask::errDesc;
+myTask::Found myTask::errFound{};
+QString myTask::unreadableWhy;
+QString myTask::lastFinding;
 
 bool myTask::getRunning() {
-    // A lister that fails or hangs gives no lines, as an empty listing would.
-    return decide(ProcessListing::readBlocking().value_or(QByteArray()));
+    return decide(ProcessListing::readBlocking());
+}
+
+bool myTask::decide(const ProcessListing::Outcome &outcome) {
+    if (!outcome.readable()) {
+        // Without a process table nothing is known about the server: a failing check all the
+        // same (the look stays as for any failure), but one that says what really went wrong.
+        const bool result = store(unreadableListingText(outcome.failure), Found{});
+        unreadableWhy = processesOK ? QString() : outcome.failure;
+        return result;
+    }
+    return decide(outcome.listing);
 }
 
 bool myTask::decide(const QByteArray &listing) {
     const auto found = findWatched(listing);
 
-    bool result = true;
-    QString error;
     if (found[kCommunications] && !stack::isStackOnline()) {
         // The communications process runs but the server did not answer the last probe.
-        if (--lowerProcessesOK <= 0) {
-            result = false;
-            error = communicationsText();
-        }
-    } else if (std::all_of(found.begin(), found.end(), [](bool f) { return f; })) {
+        return store(communicationsText(), found);
+    }
+    if (std::all_of(found.begin(), found.end(), [](bool f) { return f; }))
+        return store(QString(), found);
+    return store(missingProcessesText(found), found);
+}
+
+// Applies one check's finding (null for a fully good check) to the grace counter and the
+// stored result.
+bool myTask::store(const QString &finding, const Found &found) {
+    bool result = true;
+    QString error;
+    if (finding.isNull()) {
         lowerProcessesOK = kGraceStart;
     } else if (--lowerProcessesOK <= 0) {
         result = false;
-        error = missingProcessesText(found);
+        error = finding;
     }
-
     processesOK = result;
     errDesc = error;
+    errFound = found;
+    unreadableWhy = QString();
+    lastFinding = finding;
     return result;
 }
 
@@ -109,11 +141,38 @@ QString myTask::missingProcessesText(const Found &found) {
             missing += QLatin1String(kWatched[i].displayWord);
     }
     // Each display word ends in a blank, so two blanks precede "is not running".
-    return QStringLiteral("Process: ") + missing + QStringLiteral(" is not running. Please restart PC");
+    return QString::fromLatin1(kMissingSource).arg(missing);
 }
 
 QString myTask::communicationsText() {
-    return QStringLiteral("Communication module is not responding. Please restart PC.");
+    return QString::fromLatin1(kCommunicationsSource);
+}
+
+QString myTask::getShownErrDesc() {
+    if (errDesc.isNull())
+        return errDesc;
+    if (errDesc == communicationsText())
+        return QCoreApplication::translate("myTask", kCommunicationsSource);
+    if (!unreadableWhy.isNull()) {
+        //: %1 is the process lister's own message, in English as the system gave it.
+        return QCoreApplication::translate("myTask", "The process list could not be read: %1")
+            .arg(unreadableWhy);
+    }
+    const QString pattern = QCoreApplication::translate("myTask", kMissingSource);
+    // English keeps its text exactly as it always was, blanks included; a translation gets
+    // the names as a list.
+    if (pattern == QLatin1String(kMissingSource))
+        return errDesc;
+    QStringList names;
+    for (int i = 0; i < kWatchedCount; ++i) {
+        if (!errFound[std::size_t(i)])
+            names << displayName(i);
+    }
+    return pattern.arg(names.join(QStringLiteral(", ")));
+}
+
+QString myTask::unreadableListingText(const QString &why) {
+    return QStringLiteral("The process list could not be read: ") + why;
 }
 
 bool myTask::strContains(const QString &text, const QString &part) {
@@ -124,4 +183,7 @@ void myTask::resetForTests() {
     processesOK = true;
     lowerProcessesOK = kGraceStart;
     errDesc = QString();
+    errFound = {};
+    unreadableWhy = QString();
+    lastFinding = QString();
 }

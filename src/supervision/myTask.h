@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessListing.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -14,16 +16,24 @@ public:
     myTask() = delete;
 
     // One check: runs the process lister, waits for its output (bounded), decides and
-    // stores the result. A lister that fails or hangs counts as an empty listing.
+    // stores the result. A lister that fails, hangs or prints no process table is a failing
+    // check that says so, never a report of six processes gone.
     static bool getRunning();
 
-    // The decision from one listing, shared by getRunning() and the non-blocking
+    // The decision from one run of the lister, shared by getRunning() and the non-blocking
     // ProcessCheck so both give the same results. Updates the state; returns the result.
+    static bool decide(const ProcessListing::Outcome &outcome);
+    // The decision from a process table that was read.
     static bool decide(const QByteArray &listing);
 
     static bool getProcessesOK() { return processesOK; }
-    // Null when the last check did not fail.
+    // Null when the last check did not fail. In English, for the log and comparisons.
     static QString getErrDesc() { return errDesc; }
+    // The same text in the operator's language, as the tray and the panel show it.
+    static QString getShownErrDesc();
+    // What the last check found wrong, also when that failure was tolerated (getErrDesc() is
+    // null then); null after a fully good check.
+    static QString lastCheckFinding() { return lastFinding; }
     // The grace counter: one failing check in a row is tolerated before the error shows.
     static qint32 getLowerProcessesOK() { return lowerProcessesOK; }
 
@@ -43,6 +53,9 @@ public:
     // The two error texts, exactly as the panel shows them.
     static QString missingProcessesText(const Found &found);
     static QString communicationsText();
+    // The text for a check that could not read the process list: a fault of this machine,
+    // not a report about the server's processes.
+    static QString unreadableListingText(const QString &why);
 
     // Back to the state at program start (tests only).
     static void resetForTests();
@@ -51,4 +64,11 @@ private:
     static bool processesOK;
     static qint32 lowerProcessesOK;
     static QString errDesc;
+    // What the last failing check found, for the shown text.
+    static Found errFound;
+    // Why the process list could not be read, when that is the shown failure; null otherwise.
+    static QString unreadableWhy;
+    static QString lastFinding;
+
+    static bool store(const QString &finding, const Found &found);
 };

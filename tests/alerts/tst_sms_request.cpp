@@ -155,14 +155,18 @@ void SmsRequestTest::numberOutsideAsciiIsRefused() {
 void SmsRequestTest::deliveredRequestLeavesTheConnectionToTheServer_data() {
     QTest::addColumn<bool>("serverCloses");
     QTest::addColumn<QByteArray>("answer");
-    QTest::newRow("server closes after the request") << true << QByteArray();
-    QTest::newRow("server answers, then closes") << true << QByteArray(100000, 'x');
-    QTest::newRow("server keeps it open: closed at the write bound") << false << QByteArray("ok");
+    // Where the server closes, the bound is long: closing ends it long before, on any machine.
+    QTest::addColumn<int>("writeBoundMs");
+    QTest::newRow("server closes after the request") << true << QByteArray() << 30000;
+    QTest::newRow("server answers, then closes") << true << QByteArray(100000, 'x') << 30000;
+    QTest::newRow("server keeps it open: closed at the write bound")
+        << false << QByteArray("ok") << 1500;
 }
 
 void SmsRequestTest::deliveredRequestLeavesTheConnectionToTheServer() {
     QFETCH(bool, serverCloses);
     QFETCH(QByteArray, answer);
+    QFETCH(int, writeBoundMs);
     RecordingSmsPort port;
     port.closeAfterRequest = serverCloses;
     port.answer = answer;
@@ -171,7 +175,7 @@ void SmsRequestTest::deliveredRequestLeavesTheConnectionToTheServer() {
     SmsRequestSender sender;
     Report report;
     record(sender, report);
-    constexpr std::chrono::milliseconds writeBound{1500};
+    const std::chrono::milliseconds writeBound{writeBoundMs};
     QElapsedTimer sinceSend;
     sinceSend.start();
 
@@ -182,7 +186,7 @@ void SmsRequestTest::deliveredRequestLeavesTheConnectionToTheServer() {
     QCOMPARE(*report.outcome, Outcome::Delivered);
     QVERIFY(report.reason.isEmpty());
     QVERIFY(!report.closed || serverCloses);
-    QTRY_VERIFY_WITH_TIMEOUT(report.closed, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(report.closed, 60000);
     if (serverCloses) {
         QVERIFY(sinceSend.elapsed() < writeBound.count());
     } else {

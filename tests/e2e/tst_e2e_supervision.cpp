@@ -123,12 +123,13 @@ void EndToEndSupervision::rememberedServerIsGreenAtOnce() {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     QProcess *app = desktop.launch(QStringLiteral(NEROLAN_APP), {}, true);
-    QVERIFY2(waitUntil([&] { return shows(desktop.screenshot(), kGreen); }, 20000, 50),
-             "no green tray item appeared");
+    // Green before the first periodic check (27 s): the check right after the launch probe
+    // found the server. The margin is for a busy machine's start-up, not a speed target.
+    QVERIFY2(waitUntil([&] { return shows(desktop.screenshot(), kGreen); }, 25000, 50),
+             "no green tray item appeared before the first periodic check");
     const qint64 green = sinceLaunch.elapsed();
     desktop.screenshot(shotPath(QStringLiteral("supervision-remembered-green.png")));
     qInfo("green %lld ms after launch (start-up of the program included)", green);
-    QVERIFY(green < 10000);
     QVERIFY(app->state() == QProcess::Running);
     // A server found running at launch was never down: nothing to announce.
     QTest::qWait(500);

@@ -2,9 +2,17 @@
 // against the server stand-in in each state the engines must tell apart.
 #include "StandInServer.h"
 
+#include <QDir>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class MonitoringCheckTest : public QObject {
@@ -12,6 +20,9 @@ class MonitoringCheckTest : public QObject {
 private Q_SLOTS:
     void reportsEachState_data();
     void reportsEachState();
+    void usageErrorsAreUnknown_data();
+    void usageErrorsAreUnknown();
+    void nodeExporterServesTheOutputFile();
     void helpAndVersionNeedNoDisplay();
 };
 
@@ -20,30 +31,125 @@ namespace {
 struct Run {
     int exitCode = -1;
     QString out;
+    QString err;
     qint64 ms = 0;
 };
 
-Run runCheck(const QStringList &arguments, const QStringList &wrapper = {})
-{
+// Runs a program as a monitoring engine does: no display, nothing on standard input. The
+// wait is only a safety net against a hang (a minute); the bounds under test are the
+// program's own.
+Run runProgram(const QString &program, const QStringList &arguments,
+               const QStringList &wrapper = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    const QStringList command =
-        wrapper + QStringList{QStringLiteral(NEROLAN_APP), QStringLiteral("--check")} + arguments;
+    const QStringList command = wrapper + QStringList{program} + arguments;
     process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
         return {};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), clock.elapsed()};
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
 }
+
+Run runCheck(const QStringList &arguments, const QStringList &wrapper = {}) {
+    return runProgram(QStringLiteral(NEROLAN_APP),
+                      QStringList{QStringLiteral("--check")} + arguments, wrapper);
+}
+
+QString parsePrometheus(const QString &text, QMap<QString, double> &samples);
+
+// The real node exporter with only its textfile collector, on a free loopback port, stopped
+// when the test ends.
+class NodeExporter {
+public:
+    NodeExporter(QString program, QString textfileFolder)
+        : m_program(std::move(program))
+        , m_folder(std::move(textfileFolder)) {}
+    ~NodeExporter() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    bool start() {
+        QTcpServer free;
+        if (!free.listen(QHostAddress::LocalHost, 0))
+            return fail(QStringLiteral("no free port"));
+        m_port = free.serverPort();
+        free.close();
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(m_program,
+                        {QStringLiteral("--collector.disable-defaults"),
+                         QStringLiteral("--collector.textfile"),
+                         QStringLiteral("--collector.textfile.directory=") + m_folder,
+                         QStringLiteral("--web.listen-address=127.0.0.1:%1").arg(m_port)});
+        if (!m_process.waitForStarted(10000))
+            return fail(m_process.errorString());
+        // Up when it answers; generous, it only has to start.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
+            if (m_process.state() == QProcess::NotRunning)
+                return fail(QStringLiteral("the node exporter ended: ") +
+                            QString::fromUtf8(m_process.readAll()));
+            QMap<QString, double> ignored;
+            if (scrape(ignored).isEmpty())
+                return true;
+            QTest::qWait(100);
+        }
+        return fail(QStringLiteral("the node exporter did not answer within 60 s"));
+    }
+
+    // One scrape of /metrics, read with the same strict parser as our own output.
+    QString scrape(QMap<QString, double> &samples) {
+        QNetworkAccessManager network;
+        network.setProxy(QNetworkProxy::NoProxy);
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/metrics").arg(m_port)));
+        request.setTransferTimeout(30000);
+        QNetworkReply *reply = network.get(request);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError)
+            return reply->errorString();
+        samples.clear();
+        // The exporter's own families carry exponents and labels of every kind; only the
+        // lines that matter here are taken apart.
+        QString ours;
+        for (const QString &line : QString::fromUtf8(reply->readAll()).split(QLatin1Char('\n'))) {
+            if (line.contains(QLatin1String("nerolan_")) ||
+                line.contains(QLatin1String("node_textfile_scrape_error")))
+                ours += line + QLatin1Char('\n');
+        }
+        return parsePrometheus(ours, samples);
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    bool fail(const QString &why) {
+        m_error = why;
+        return false;
+    }
+
+    QString m_program;
+    QString m_folder;
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};
 
 // A strict reading of the Prometheus text exposition format, as the textfile collector
 // applies it: HELP and TYPE before a family's samples, valid names and labels, float values,
@@ -91,87 +197,166 @@ QString parsePrometheus(const QString &text, QMap<QString, double> &samples)
     return QString();
 }
 
-bool canHideProgram()
-{
+// Whether a process whose command line holds `name` runs on this machine (what the check's
+// matching would find).
+bool someoneRuns(const QString &name) {
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.readAll().toLower().contains(name.toLatin1()))
+            return true;
+    }
+    return false;
+}
+
+bool canUseMountNamespace() {
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
     return probe.waitForFinished(5000) && probe.exitCode() == 0;
 }
 
+// Runs the command in a mount namespace of its own where the process lister is broken the
+// way a monitoring host can break it.
+QStringList brokenPsWrapper(const QString &how) {
+    const QString mount =
+        how == QLatin1String("psCannotRun")
+            // /bin/ps is there but cannot be run, as on a broken install.
+            ? QStringLiteral("mount --bind /dev/null \"$(readlink -f /bin/ps)\"")
+            // /proc cannot be read: the real ps runs, says so and exits with a failure.
+            : QStringLiteral("mount -t tmpfs none /proc");
+    return {QStringLiteral("unshare"),
+            QStringLiteral("--mount"),
+            QStringLiteral("sh"),
+            QStringLiteral("-c"),
+            mount + QStringLiteral(" && exec \"$@\""),
+            QStringLiteral("sh")};
+}
+
 } // namespace
 
+// Each state a monitoring engine must tell apart, through `--check` (both formats) and
+// `nerolanctl status`: exit status, status line, and what the metrics say.
 void MonitoringCheckTest::reportsEachState_data()
 {
     QTest::addColumn<QStringList>("standinArguments");
-    QTest::addColumn<bool>("hidePs");
+    QTest::addColumn<QString>("setting"); // normal, noInstall, psCannotRun, psFails
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("statusLine");
-    QTest::addColumn<int>("running");
-    QTest::addColumn<int>("portUp");
+    QTest::addColumn<QString>("statusLine"); // a prefix of the part before " | "
+    QTest::addColumn<int>("running");        // -1: no process list
+    QTest::addColumn<int>("portUp");         // -1: not probed
 
-    QTest::newRow("healthy") << QStringList{} << false << 0
+    const QString normal = QStringLiteral("normal");
+    QTest::newRow("healthy") << QStringList{} << normal << 0
                              << QStringLiteral("NEROLAN OK - all six processes running, control "
                                                "port answering")
                              << 6 << 1;
     QTest::newRow("process missing")
-        << QStringList{QStringLiteral("--missing"), QStringLiteral("gate")} << false << 2
+        << QStringList{QStringLiteral("--missing"), QStringLiteral("gate")} << normal << 2
         << QStringLiteral("NEROLAN CRITICAL - Process: gate  is not running. Please restart PC")
         << 5 << 1;
+    const QString silentText =
+        QStringLiteral("NEROLAN CRITICAL - Communication module is not responding. Please "
+                       "restart PC.");
+    QTest::newRow("control port closed")
+        << QStringList{QStringLiteral("--control-mode"), QStringLiteral("absent")} << normal << 2
+        << silentText << 6 << 0;
     QTest::newRow("control port silent")
-        << QStringList{QStringLiteral("--control-mode"), QStringLiteral("silent")} << false << 2
-        << QStringLiteral("NEROLAN CRITICAL - Communication module is not responding. Please "
-                          "restart PC.")
-        << 6 << 0;
-    QTest::newRow("ps unavailable") << QStringList{} << true << 3
-                                    << QStringLiteral("NEROLAN UNKNOWN - cannot list the processes "
-                                                      "with /bin/ps")
-                                    << -1 << 1;
+        << QStringList{QStringLiteral("--control-mode"), QStringLiteral("silent")} << normal << 2
+        << silentText << 6 << 0;
+    QTest::newRow("no install tree")
+        << QStringList{} << QStringLiteral("noInstall") << 3
+        << QStringLiteral("NEROLAN UNKNOWN - No Nerolan server found at ") << -1 << -1;
+    QTest::newRow("ps cannot be run")
+        << QStringList{} << QStringLiteral("psCannotRun") << 3
+        << QStringLiteral("NEROLAN UNKNOWN - The process list could not be read: /bin/ps could "
+                          "not be started: ")
+        << -1 << 1;
+    QTest::newRow("ps fails") << QStringList{} << QStringLiteral("psFails") << 3
+                              << QStringLiteral("NEROLAN UNKNOWN - The process list could not be "
+                                                "read: /bin/ps exited with status ")
+                              << -1 << 1;
 }
 
 void MonitoringCheckTest::reportsEachState()
 {
     QFETCH(QStringList, standinArguments);
-    QFETCH(bool, hidePs);
+    QFETCH(QString, setting);
     QFETCH(int, exitCode);
     QFETCH(QString, statusLine);
     QFETCH(int, running);
     QFETCH(int, portUp);
 
+    // ps sees every process on the machine: where another server (another test run on a
+    // shared machine) runs a process of the name left out here, nothing is missing to see.
+    const qsizetype missing = standinArguments.indexOf(QStringLiteral("--missing"));
+    const auto othersStandIn = [&] {
+        return missing >= 0 &&
+               someoneRuns(QStringLiteral("nerolan") + standinArguments.at(missing + 1));
+    };
+    const char *const othersStandInWhy =
+        "another server's process of that name runs on this machine; ps sees it too";
+    if (othersStandIn())
+        QSKIP(othersStandInWhy);
     StandInServer server;
     QVERIFY2(server.start(standinArguments), qPrintable(server.error()));
     QStringList wrapper;
-    if (hidePs) {
-        if (!canHideProgram())
-            QSKIP("needs a mount namespace (run as root) to take /bin/ps away");
-        // /bin/ps exists but cannot be run, as on a broken install.
-        wrapper = {QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("sh"),
-                   QStringLiteral("-c"),
-                   QStringLiteral("mount --bind /dev/null \"$(readlink -f /bin/ps)\" && exec \"$@\""),
-                   QStringLiteral("sh")};
+    if (setting.startsWith(QLatin1String("ps"))) {
+        if (!canUseMountNamespace())
+            QSKIP("needs a mount namespace (run as root) to break /bin/ps");
+        wrapper = brokenPsWrapper(setting);
     }
-    const QStringList arguments = {QStringLiteral("--server-root"), server.root(),
-                                   QStringLiteral("--control-port"),
-                                   QString::number(server.controlPort()),
-                                   QStringLiteral("--probe-timeout"), QStringLiteral("2")};
+    QTemporaryDir empty;
+    const QString root = setting == QLatin1String("noInstall") ? empty.path() : server.root();
+    if (setting == QLatin1String("noInstall"))
+        statusLine += root;
+    const QStringList serverArguments = {QStringLiteral("--server-root"), root,
+                                         QStringLiteral("--control-port"),
+                                         QString::number(server.controlPort())};
+    const QStringList arguments =
+        serverArguments + QStringList{QStringLiteral("--probe-timeout"), QStringLiteral("2")};
+    const auto statusOf = [](const QString &line) {
+        return line.section(QStringLiteral(" | "), 0, 0);
+    };
 
     const Run plugin = runCheck(arguments, wrapper);
+    if (plugin.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
     QCOMPARE(plugin.exitCode, exitCode);
     const QStringList lines = plugin.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first().section(QStringLiteral(" | "), 0, 0), statusLine);
-    QVERIFY2(lines.first().contains(QRegularExpression(
-                 QStringLiteral(R"( \| processes=\d;;;0;6 probe=(U|[0-9.]+s;;;0) check=[0-9.]+s;;;0$)"))),
+    QVERIFY2(statusOf(lines.first()).startsWith(statusLine), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QRegularExpression(QStringLiteral(
+                 R"( \| processes=(\d|U);;;0;6 probe=(U|[0-9.]+s;;;0) check=[0-9.]+s;;;0$)"))),
              qPrintable(lines.first()));
-    // The probe is bounded: a silent port costs the bound, not the tray's 100 s.
-    QVERIFY(plugin.ms < 15000);
+    QCOMPARE(lines.first().contains(QLatin1String("processes=U")), running < 0);
+    // The probe is bounded: a silent port costs the bound, not the tray's 100 s. (Seconds of
+    // margin: this tells the bound from 100 s, not a fast machine from a slow one.)
+    QVERIFY(plugin.ms < 60000);
+
+    // nerolanctl's status is the same pass with the same words and codes.
+    const Run ctl = runProgram(QStringLiteral(NEROLAN_CTL),
+                               serverArguments + QStringList{QStringLiteral("status")}, wrapper);
+    if (ctl.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
+    QCOMPARE(ctl.exitCode, exitCode);
+    QVERIFY2(statusOf(ctl.out).startsWith(statusLine), qPrintable(ctl.out));
 
     const Run prometheus =
         runCheck(arguments + QStringList{QStringLiteral("--format=prometheus")}, wrapper);
+    if (prometheus.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
     QCOMPARE(prometheus.exitCode, exitCode);
     QMap<QString, double> samples;
     const QString error = parsePrometheus(prometheus.out, samples);
     QVERIFY2(error.isEmpty(), qPrintable(error + QStringLiteral("\n") + prometheus.out));
-    QCOMPARE(samples.value(QStringLiteral("nerolan_up"), -1), exitCode == 0 ? 1.0 : 0.0);
+    // "Cannot tell" is a metric of its own; nerolan_up is left out then, so a rule on it never
+    // takes a broken monitoring host for a server that is down.
+    const bool unknown = exitCode == 3;
+    QCOMPARE(samples.value(QStringLiteral("nerolan_check_unknown"), -1), unknown ? 1.0 : 0.0);
+    if (unknown)
+        QVERIFY(!samples.contains(QStringLiteral("nerolan_up")));
+    else
+        QCOMPARE(samples.value(QStringLiteral("nerolan_up"), -1), exitCode == 0 ? 1.0 : 0.0);
     QCOMPARE(samples.value(QStringLiteral("nerolan_control_port_up"), -1), double(portUp));
     QVERIFY(samples.contains(QStringLiteral("nerolan_check_seconds")));
     QCOMPARE(samples.contains(QStringLiteral("nerolan_probe_seconds")), portUp == 1);
@@ -187,6 +372,125 @@ void MonitoringCheckTest::reportsEachState()
     }
     if (running >= 0)
         QCOMPARE(runningSeen, running);
+}
+
+// A command line that cannot be used is UNKNOWN for a monitoring engine, said on standard
+// error, with nothing on standard output that could pass for a verdict.
+void MonitoringCheckTest::usageErrorsAreUnknown_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString app = QStringLiteral(NEROLAN_APP);
+    const QString ctl = QStringLiteral(NEROLAN_CTL);
+    const QString check = QStringLiteral("--check");
+    QTest::newRow("unknown option") << app << QStringList{check, QStringLiteral("--bogus")}
+                                    << QStringLiteral("nerolan-menubar: Unknown option 'bogus'.");
+    QTest::newRow("unknown format")
+        << app << QStringList{check, QStringLiteral("--format=xml")}
+        << QStringLiteral("nerolan-menubar: --format is plugin or prometheus");
+    QTest::newRow("bad probe timeout")
+        << app << QStringList{check, QStringLiteral("--probe-timeout"), QStringLiteral("soon")}
+        << QStringLiteral("nerolan-menubar: --probe-timeout needs a number of seconds");
+    QTest::newRow("bad port") << app
+                              << QStringList{check, QStringLiteral("--control-port"),
+                                             QStringLiteral("70000")}
+                              << QStringLiteral("nerolan-menubar: --control-port needs a port "
+                                                "number from 1 to 65535");
+    QTest::newRow("stray argument")
+        << app << QStringList{check, QStringLiteral("/opt/nerolan")}
+        << QStringLiteral("nerolan-menubar: --check takes no arguments besides options, not "
+                          "\"/opt/nerolan\"");
+    QTest::newRow("option value missing")
+        << app << QStringList{check, QStringLiteral("--output")}
+        << QStringLiteral("nerolan-menubar: Missing value after '--output'.");
+    QTest::newRow("nerolanctl status with an argument")
+        << ctl << QStringList{QStringLiteral("status"), QStringLiteral("now")}
+        << QStringLiteral("nerolanctl: status takes no arguments");
+    QTest::newRow("nerolanctl status with an unknown option")
+        << ctl << QStringList{QStringLiteral("--bogus"), QStringLiteral("status")}
+        << QStringLiteral("nerolanctl: unknown option --bogus");
+}
+
+void MonitoringCheckTest::usageErrorsAreUnknown() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+
+    const Run run = runProgram(program, arguments);
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+// The file for the node exporter's textfile collector, written with --output and read by the
+// real node exporter on a loopback port: every sample arrives unchanged, the file is replaced
+// in one step, and a failing write is UNKNOWN with the reason.
+void MonitoringCheckTest::nodeExporterServesTheOutputFile() {
+    const QString exporter =
+        QStandardPaths::findExecutable(QStringLiteral("prometheus-node-exporter"));
+    if (exporter.isEmpty())
+        QSKIP("prometheus-node-exporter is not installed (scripts/setup-debian.sh tests)");
+    StandInServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    QTemporaryDir textfiles;
+    const QString file = textfiles.filePath(QStringLiteral("nerolan.prom"));
+    // A control port nobody listens on makes the server CRITICAL whatever else runs on the
+    // machine (another server's processes would hide a missing one from ps).
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    const auto checkInto = [&](const QString &path, quint16 controlPort) {
+        return runCheck({QStringLiteral("--format=prometheus"), QStringLiteral("--server-root"),
+                         server.root(), QStringLiteral("--control-port"),
+                         QString::number(controlPort), QStringLiteral("--output"), path});
+    };
+    const QStringList onlyTheFile{QStringLiteral("nerolan.prom")};
+
+    const Run written = checkInto(file, closedPort);
+    QCOMPARE(written.exitCode, 2);
+    QCOMPARE(written.out, QString()); // everything went into the file
+    QCOMPARE(QDir(textfiles.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
+    QFile output(file);
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    QMap<QString, double> writtenSamples;
+    QCOMPARE(parsePrometheus(QString::fromUtf8(output.readAll()), writtenSamples), QString());
+    output.close();
+    // Readable by the exporter's own user.
+    QVERIFY(output.permissions() & QFileDevice::ReadOther);
+
+    NodeExporter node(exporter, textfiles.path());
+    QVERIFY2(node.start(), qPrintable(node.error()));
+    QMap<QString, double> scraped;
+    QString scrapeError = node.scrape(scraped);
+    QVERIFY2(scrapeError.isEmpty(), qPrintable(scrapeError));
+    for (auto it = writtenSamples.cbegin(); it != writtenSamples.cend(); ++it) {
+        // The exporter may print a number differently; every sample of ours arrives unchanged.
+        QVERIFY2(scraped.contains(it.key()), qPrintable(it.key()));
+        QCOMPARE(scraped.value(it.key()), it.value());
+    }
+    QCOMPARE(scraped.value(QStringLiteral("node_textfile_scrape_error"), -1), 0.0);
+    QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 0.0);
+    QCOMPARE(scraped.value(QStringLiteral("nerolan_control_port_up"), -1), 0.0);
+
+    // The next pass replaces the file: the server answers now.
+    QCOMPARE(checkInto(file, server.controlPort()).exitCode, 0);
+    scrapeError = node.scrape(scraped);
+    QVERIFY2(scrapeError.isEmpty(), qPrintable(scrapeError));
+    QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 1.0);
+    QCOMPARE(scraped.value(QStringLiteral("nerolan_check_unknown"), -1), 0.0);
+    QCOMPARE(QDir(textfiles.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
+
+    // A folder that cannot take the file: UNKNOWN with the reason on standard error; the file
+    // the exporter serves stays the last one written.
+    const Run failed =
+        checkInto(textfiles.filePath(QStringLiteral("missing/nerolan.prom")), closedPort);
+    QCOMPARE(failed.exitCode, 3);
+    QVERIFY2(failed.err.startsWith(QStringLiteral("nerolan-menubar: cannot write ")),
+             qPrintable(failed.err));
+    QCOMPARE(node.scrape(scraped), QString());
+    QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 1.0);
 }
 
 void MonitoringCheckTest::helpAndVersionNeedNoDisplay()

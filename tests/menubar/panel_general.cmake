@@ -17,3 +17,6 @@ nerolan_add_test(NAME tst_panel_screen_reader
                  SOURCES tst_panel_screen_reader.cpp ${panel_general_support} LIBS nerolan_menubar)
 nerolan_add_test(NAME tst_panel_appearance
                  SOURCES tst_panel_appearance.cpp ${panel_general_support} LIBS nerolan_menubar)
+# The panel in every language, and in a pseudo-translation 40 % longer than English.
+nerolan_add_test(NAME tst_panel_languages
+                 SOURCES tst_panel_languages.cpp ${panel_general_support} LIBS nerolan_menubar)

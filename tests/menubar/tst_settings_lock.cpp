@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace GeneralPanel;
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void doLockFollowsTheStateTable();
     void lockGovernsExactlyTheGeneralSettings();
     void failedLockWriteLeavesTheSettingsAsTheFileHasThem();
+    void translatedPromptsStayMasked();
 };
 
 namespace {
@@ -153,6 +155,25 @@ void SettingsLockTest::failedLockWriteLeavesTheSettingsAsTheFileHasThem() {
     QVERIFY(!f.dialogs.messages.first().contains(kPassword));
     QVERIFY(!c.buttonLock->isHidden());
     QVERIFY(c.buttonUnlock->isHidden());
+}
+
+void SettingsLockTest::translatedPromptsStayMasked() {
+    // A prompt in another language need not contain the word "Password"; it is masked all the
+    // same, and the wrong password is said in that language.
+    QTranslator czech;
+    QVERIFY(czech.load(QStringLiteral("nerolan-menubar_cs"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&czech);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&czech); });
+
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings(storedDigestLine(kPassword)));
+    f.open();
+    f.dialogs.answers = {std::optional(QStringLiteral("wrong"))};
+    QTest::mouseClick(f.content->buttonUnlock, Qt::LeftButton);
+    QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Zadejte heslo pro odemknutí nastavení")});
+    QCOMPARE(f.dialogs.maskedPrompts, QList<bool>{true});
+    QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Zadáno nesprávné heslo!")});
 }
 
 QTEST_MAIN(SettingsLockTest)

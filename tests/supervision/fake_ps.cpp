@@ -4,11 +4,11 @@
 //   FAKE_PS_LISTING  file whose bytes go to standard output
 //   FAKE_PS_STDERR   file whose bytes go to standard error
 //   FAKE_PS_PIDFILE  the program writes its process id here first
-//   FAKE_PS_HANG     when set, never finishes on its own (exits after 60 s at the latest)
+//   FAKE_PS_EXIT     exit status (default 0)
+//   FAKE_PS_HANG     when set, never finishes on its own: the test must kill it
 //
 // Called with other arguments than a real check uses, it prints nothing to standard output,
-// so a wrong command line shows up as missing processes.
-#include <chrono>
+// and fails, so a wrong command line shows up as a failing lister.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +16,6 @@
 #include <iostream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -42,7 +41,11 @@ int main(int argc, char **argv) {
     }
     copyFile(std::getenv("FAKE_PS_LISTING"), std::cout);
     copyFile(std::getenv("FAKE_PS_STDERR"), std::cerr);
-    if (std::getenv("FAKE_PS_HANG"))
-        std::this_thread::sleep_for(std::chrono::seconds(60));
-    return 0;
+    if (std::getenv("FAKE_PS_HANG")) {
+        // A hang, not a slow lister: no bound in a test can be long enough for this.
+        for (;;)
+            pause();
+    }
+    const char *exitStatus = std::getenv("FAKE_PS_EXIT");
+    return exitStatus ? std::atoi(exitStatus) : 0;
 }

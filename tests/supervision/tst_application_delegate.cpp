@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -90,6 +91,31 @@ struct RecordingUi : StatusUiFactory {
 };
 } // namespace
 
+// The process checks' lines of the --verbose log, for as long as it lives.
+class CheckLogLines {
+public:
+    CheckLogLines() {
+        s_lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("nerolan.supervision.debug=true"));
+        s_previous = qInstallMessageHandler(&CheckLogLines::handle);
+    }
+    ~CheckLogLines() {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    QStringList lines() const { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (type == QtDebugMsg && text.startsWith(QLatin1String("Process check")))
+            s_lines << text;
+        else if (type != QtDebugMsg)
+            s_previous(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 class ApplicationDelegateTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -97,6 +123,7 @@ private Q_SLOTS:
     void cleanup();
     void firstProbeGoesOutAtLaunchBeforeFirstCheck();
     void redrawsOncePerChangedResult();
+    void logSaysWhatEachCheckFound();
     void firstMinuteLooks_data();
     void firstMinuteLooks();
     void missingInstallIsSaidAndCheckedAgain();
@@ -173,7 +200,8 @@ bool ApplicationDelegateTest::runOneCheck(ApplicationDelegate &delegate)
 void ApplicationDelegateTest::firstProbeGoesOutAtLaunchBeforeFirstCheck()
 {
     RecordingUi ui;
-    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::milliseconds(300)});
+    // No periodic check in the way: the check at launch must wait for the probe by itself.
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
     QByteArray receivedBeforeCheck;
     connect(&delegate, &ApplicationDelegate::processCheckFinished, this, [&] {
         if (receivedBeforeCheck.isEmpty())
@@ -222,6 +250,32 @@ void ApplicationDelegateTest::redrawsOncePerChangedResult()
              QStringLiteral("Process: gate  is not running. Please restart PC"));
     QCOMPARE(changes.at(1).at(0).toBool(), true);
     QVERIFY(changes.at(1).at(1).toString().isNull());
+}
+
+// Whoever reads the log learns what each check found: a tolerated failure is called a failure,
+// with its reason and the word that it was tolerated.
+void ApplicationDelegateTest::logSaysWhatEachCheckFound() {
+    QByteArray gateMissing = m_healthy;
+    gateMissing.replace("nerolangate", "nerolanXate");
+    RecordingUi ui;
+    ApplicationDelegate delegate(ui, {std::chrono::minutes(10), std::chrono::minutes(10)});
+    CheckLogLines log;
+    QVERIFY(launch(delegate));
+    for (const QByteArray &listing : {gateMissing, gateMissing, m_healthy}) {
+        setListing(listing);
+        QVERIFY(runOneCheck(delegate));
+    }
+    const QString gate = QStringLiteral("Process: gate  is not running. Please restart PC");
+    QCOMPARE(log.lines(),
+             (QStringList{
+                 QStringLiteral("Process check passed (server answering: yes)"),
+                 QStringLiteral("Process check failed: %1 (server answering: yes); one failing "
+                                "check is tolerated, the next one in a row is reported")
+                     .arg(gate),
+                 QStringLiteral("Process check failed and reported: %1 (server answering: yes, 2 "
+                                "failing checks in a row)")
+                     .arg(gate),
+                 QStringLiteral("Process check passed (server answering: yes)")}));
 }
 
 // The first minute: what the indicator shows after the check at launch and the checks at 27 s

@@ -23,6 +23,12 @@ const QString kAllSixMissing = QStringLiteral(
 const QString kGateMissing = QStringLiteral("Process: gate  is not running. Please restart PC");
 const QString kCommunicationsSilent =
     QStringLiteral("Communication module is not responding. Please restart PC.");
+const QString kUnreadable = QStringLiteral("The process list could not be read: ");
+
+// Only where a hang is the case is the lister's bound short, and there the lister never ends;
+// everywhere else the default bound (seconds) holds, so a busy machine never turns a healthy
+// listing into a hang.
+constexpr std::chrono::milliseconds kHangBound = 500ms;
 
 QByteArray withoutProcess(const QByteArray &listing, const QByteArray &name) {
     QByteArray out;
@@ -66,21 +72,24 @@ struct CheckOutcome {
     bool result;
     qint32 counter;
     QString errDesc;
+    QString finding;
     bool operator==(const CheckOutcome &o) const {
         return result == o.result && counter == o.counter && errDesc == o.errDesc &&
-               errDesc.isNull() == o.errDesc.isNull();
+               errDesc.isNull() == o.errDesc.isNull() && finding == o.finding;
     }
 };
 
 char *toString(const CheckOutcome &o) {
-    return QTest::toString(QStringLiteral("(%1, %2, %3)")
-                               .arg(o.result)
-                               .arg(o.counter)
-                               .arg(o.errDesc.isNull() ? QStringLiteral("<absent>") : o.errDesc));
+    return QTest::toString(
+        QStringLiteral("(%1, %2, %3, %4)")
+            .arg(o.result)
+            .arg(o.counter)
+            .arg(o.errDesc.isNull() ? QStringLiteral("<absent>") : o.errDesc, o.finding));
 }
 
 CheckOutcome currentOutcome(bool result) {
-    return {result, myTask::getLowerProcessesOK(), myTask::getErrDesc()};
+    return {result, myTask::getLowerProcessesOK(), myTask::getErrDesc(),
+            myTask::lastCheckFinding()};
 }
 
 } // namespace
@@ -124,6 +133,9 @@ private:
     void prepareStep(const QString &step) {
         ServerSuite::current().setPsProgram(QStringLiteral(NEROLAN_FAKE_PS));
         qunsetenv("FAKE_PS_HANG");
+        qunsetenv("FAKE_PS_EXIT");
+        ProcessListing::setTimeout(
+            step == QLatin1String("psHangs") ? kHangBound : ProcessListing::kDefaultTimeout);
         setServerAnswers(step != QLatin1String("silent"));
         if (step == QLatin1String("good") || step == QLatin1String("silent"))
             useListing(m_healthy);
@@ -135,6 +147,19 @@ private:
             ServerSuite::current().setPsProgram(path(QStringLiteral("no-such-ps")));
         else if (step == QLatin1String("psHangs"))
             qputenv("FAKE_PS_HANG", "1");
+        else if (step == QLatin1String("psFails")) {
+            // What procps says where /proc cannot be read.
+            useListing("Error, do this: mount -t proc proc /proc\n", true);
+            qputenv("FAKE_PS_EXIT", "1");
+        } else if (step == QLatin1String("psFailsChatty")) {
+            QByteArray lines;
+            for (int i = 0; i < 200; ++i)
+                lines += "warning " + QByteArray::number(i) + ": " + QByteArray(100, 'x') +
+                         "\t\x1b[31m\n";
+            useListing(lines + m_healthy);
+            qputenv("FAKE_PS_EXIT", "1");
+        } else if (step == QLatin1String("noTable"))
+            useListing("ps: unknown output format: etime\n");
         else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -164,6 +189,7 @@ private Q_SLOTS:
         qunsetenv("FAKE_PS_LISTING");
         qunsetenv("FAKE_PS_STDERR");
         qunsetenv("FAKE_PS_HANG");
+        qunsetenv("FAKE_PS_EXIT");
         qunsetenv("FAKE_PS_PIDFILE");
         ServerSuite::current() = ServerSuite();
         stack::resetForTests();
@@ -226,7 +252,6 @@ private Q_SLOTS:
         QTest::newRow("missing processes listed in table order")
             << withoutProcess(withoutProcess(m_healthy, "nerolanscript"), "nerolandb") << true
             << QStringLiteral("Process: database script  is not running. Please restart PC");
-        QTest::newRow("empty output lists all six") << QByteArray() << true << kAllSixMissing;
         QTest::newRow("header line only lists all six")
             << QByteArray("    ELAPSED COMMAND\n") << true << kAllSixMissing;
         QTest::newRow("silent server wins over missing processes")
@@ -311,27 +336,51 @@ private Q_SLOTS:
         QCOMPARE(myTask::strContains(text, part), contains);
     }
 
-    // A lister that cannot run or never ends is a failing check, logged once per outage,
-    // and never holds the caller beyond the bound.
+    // A lister that cannot run, fails, prints no process table or never ends gives no news
+    // about the server: a failing check (the grace counter as for any other) whose text says
+    // the process list could not be read and why, in the lister's own words; logged once per
+    // outage, and never holding the caller beyond the bound.
     void listerFailure_data() {
         QTest::addColumn<QString>("step");
-        QTest::newRow("ps missing") << QStringLiteral("psMissing");
-        QTest::newRow("ps hangs") << QStringLiteral("psHangs");
+        QTest::addColumn<QString>("why"); // after the program's path; a prefix
+        QTest::newRow("ps missing")
+            << QStringLiteral("psMissing") << QStringLiteral(" could not be started: ");
+        QTest::newRow("ps exits with a failure")
+            << QStringLiteral("psFails")
+            << QStringLiteral(" exited with status 1: Error, do this: mount -t proc proc /proc");
+        QTest::newRow("ps fails at length: first lines, bounded")
+            << QStringLiteral("psFailsChatty")
+            << QStringLiteral(" exited with status 1: warning 0: xxxx");
+        QTest::newRow("no process table") << QStringLiteral("noTable")
+                                          << QStringLiteral(" printed no process table: ps: "
+                                                            "unknown output format: etime");
+        QTest::newRow("empty output")
+            << QStringLiteral("empty") << QStringLiteral(" printed nothing");
+        QTest::newRow("ps hangs") << QStringLiteral("psHangs")
+                                  << QStringLiteral(" did not finish within 500 ms and was killed");
     }
 
     void listerFailure() {
         QFETCH(QString, step);
-        ProcessListing::setTimeout(300ms);
+        QFETCH(QString, why);
         const QString pidFile = path(QStringLiteral("ps.pid"));
         QFile::remove(pidFile);
         qputenv("FAKE_PS_PIDFILE", pidFile.toLocal8Bit());
 
         SupervisionWarnings warnings;
         prepareStep(step);
+        const QString expected = kUnreadable + ServerSuite::current().psProgram() + why;
         QVERIFY(myTask::getRunning());
         QCOMPARE(myTask::getLowerProcessesOK(), 1);
+        QVERIFY(myTask::getErrDesc().isNull());
+        QVERIFY2(myTask::lastCheckFinding().startsWith(expected),
+                 qPrintable(myTask::lastCheckFinding()));
         QVERIFY(!myTask::getRunning());
-        QCOMPARE(myTask::getErrDesc(), kAllSixMissing);
+        const QString error = myTask::getErrDesc();
+        QVERIFY2(error.startsWith(expected), qPrintable(error));
+        // One line of bounded length, whatever the lister printed.
+        QVERIFY2(error.size() < expected.size() + 220, qPrintable(error));
+        QVERIFY(!error.contains(QLatin1Char('\n')) && !error.contains(QLatin1Char('\x1b')));
         QCOMPARE(warnings.count(), 1);
 
         if (step == QLatin1String("psHangs")) {
@@ -343,6 +392,7 @@ private Q_SLOTS:
         prepareStep(QStringLiteral("good"));
         QVERIFY(myTask::getRunning());
         QCOMPARE(myTask::getLowerProcessesOK(), 2);
+        QVERIFY(myTask::lastCheckFinding().isNull());
 
         // A new outage is logged again.
         prepareStep(step);
@@ -358,13 +408,15 @@ private Q_SLOTS:
         QTest::newRow("silent server") << QStringList{"silent", "silent", "good"};
         QTest::newRow("empty output") << QStringList{"empty", "empty", "empty"};
         QTest::newRow("ps missing") << QStringList{"psMissing", "psMissing", "good"};
+        QTest::newRow("ps fails") << QStringList{"psFails", "psFails", "good"};
+        QTest::newRow("no process table") << QStringList{"noTable", "noTable", "good"};
         QTest::newRow("ps hangs") << QStringList{"psHangs", "psHangs", "good"};
     }
 
     void asyncCheckAgreesWithGetRunning() {
         QFETCH(QStringList, steps);
-        ProcessListing::setTimeout(300ms);
-        const bool listerFails = steps.first().startsWith(QLatin1String("ps"));
+        const bool listerFails =
+            steps.first() != QLatin1String("good") && steps.first() != QLatin1String("silent");
 
         SupervisionWarnings warnings;
         QList<CheckOutcome> blocking;
@@ -375,7 +427,6 @@ private Q_SLOTS:
 
         myTask::resetForTests();
         ProcessListing::resetForTests();
-        ProcessListing::setTimeout(300ms);
         ProcessCheck check;
         QSignalSpy finished(&check, &ProcessCheck::finished);
         for (qsizetype i = 0; i < steps.size(); ++i) {

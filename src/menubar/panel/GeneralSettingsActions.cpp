@@ -23,12 +23,6 @@
 
 namespace {
 
-const QString kWebPortNotice =
-    QStringLiteral("Default www port is changed. Please restart PC to take effect.");
-const QString kProjectFolderNotice =
-    QStringLiteral("Project Directory changed. Please restart PC to take effect.");
-const QString kDatalogFolderNotice =
-    QStringLiteral("Data Log directory changed. Please restart PC to take effect.");
 
 // The stepper's value as a 32-bit integer, truncated toward zero as a C cast does; values
 // beyond the range (which the stepper's own range never reaches) end at its limits.
@@ -49,7 +43,9 @@ void PanelContent::storeWebPort(QLineEdit *field, WriteResult (*store)(int)) {
     // as the server has always been given them.
     if (toldFailure(store(leadingDecimalInt32(field->text()))))
         return;
-    m_dialogs.message(kWebPortNotice);
+    //: The server's web interface port (HTTP or HTTPS) was stored; it takes effect after a restart
+    //: of the computer.
+    m_dialogs.message(tr("Default www port is changed. Please restart PC to take effect."));
 }
 
 void PanelContent::setHttpportaction() {
@@ -68,7 +64,7 @@ void PanelContent::doChangePath() {
         return;
     if (toldFailure(GeneralSettingsRules::changeProjectFolder(*chosen)))
         return;
-    m_dialogs.message(kProjectFolderNotice);
+    m_dialogs.message(tr("Project Directory changed. Please restart PC to take effect."));
 }
 
 void PanelContent::doChangePath2() {
@@ -79,7 +75,7 @@ void PanelContent::doChangePath2() {
         return;
     if (toldFailure(GeneralSettingsRules::changeDatalogFolder(*chosen)))
         return;
-    m_dialogs.message(kDatalogFolderNotice);
+    m_dialogs.message(tr("Data Log directory changed. Please restart PC to take effect."));
 }
 
 void PanelContent::changeLanguage() {
@@ -129,5 +125,5 @@ void PanelContent::lockProject() {
     // The title follows what the file holds: after a failed write it stays as it was.
     if (toldFailure(loadSaveSettings::lockProject(locked)))
         return;
-    buttonProjectLock->setText(locked ? PanelTexts::kProjectLocked : PanelTexts::kLockProject);
+    buttonProjectLock->setText(locked ? PanelTexts::projectLocked() : PanelTexts::lockProject());
 }

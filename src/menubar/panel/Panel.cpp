@@ -31,7 +31,7 @@ Panel::Panel(PanelWindowKind kind)
     , m_backgroundView(new BackgroundView(this)) {
     setObjectName(QStringLiteral("Panel"));
     // What a screen reader announces when the panel takes the focus.
-    setAccessibleName(QStringLiteral("Nerolan server"));
+    setAccessibleName(tr("Nerolan server"));
     // Only the pixels the background view paints are visible.
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);

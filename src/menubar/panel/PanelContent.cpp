@@ -4,6 +4,7 @@
 #include "FittingScrollArea.h"
 #include "MailRelaySection.h"
 #include "PanelController.h"
+#include "PanelTexts.h"
 #include "SectionLayout.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
@@ -12,6 +13,7 @@
 #include "StepperControl.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -28,7 +30,11 @@ template <class Control> Control *named(Control *control, const char *name) {
 }
 
 SegmentedControl *loggingSwitch(const char *name) {
-    return named(new SegmentedControl({QStringLiteral("off"), QStringLiteral("on")}), name);
+    //: Segments of a logging switch (the server records the log or not).
+    return named(new SegmentedControl({QCoreApplication::translate("PanelContent", "off"),
+                                       //: Segments of a logging switch.
+                                       QCoreApplication::translate("PanelContent", "on")}),
+                 name);
 }
 
 QLineEdit *integerField(const char *name) {
@@ -71,16 +77,20 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     layout->setContentsMargins(0, 0, 0, 0);
 
     tabs = named(new QTabWidget(this), "panelTabs");
-    tabs->setAccessibleName(QStringLiteral("Server settings"));
+    tabs->setAccessibleName(tr("Server settings"));
     tabs->setDocumentMode(true);
     tabs->setUsesScrollButtons(false);
-    tabs->addTab(scrolling(buildGeneralPage()), QStringLiteral("General"));
+    //: Tab titles of the panel.
+    tabs->addTab(scrolling(buildGeneralPage()), tr("General"));
     serialSection = new SerialPortSection(m_dialogs);
-    tabs->addTab(serialSection, QStringLiteral("Serial"));
+    //: Tab with the map of the server's serial ports.
+    tabs->addTab(serialSection, tr("Serial"));
     mailSection = new MailRelaySection(m_dialogs);
-    tabs->addTab(mailSection, QStringLiteral("Mail"));
+    //: Tab with the mail relay (SMTP) for e-mail alerts.
+    tabs->addTab(mailSection, tr("Mail"));
     smsSection = new SmsModemSection(m_dialogs);
-    tabs->addTab(smsSection, QStringLiteral("SMS"));
+    //: Tab with the GSM modem for SMS alerts.
+    tabs->addTab(smsSection, tr("SMS"));
     layout->addWidget(tabs);
 
     connectActions();
@@ -108,7 +118,7 @@ QWidget *PanelContent::buildGeneralPage() {
     buttonServerFolder->hide();
     column->addWidget(buttonServerFolder);
 
-    buttonLaunch = named(new QPushButton(QStringLiteral("Open Nerolan")), "buttonLaunch");
+    buttonLaunch = named(new QPushButton(tr("Open Nerolan")), "buttonLaunch");
     column->addWidget(buttonLaunch);
 
     auto *form = new QFormLayout;
@@ -119,22 +129,30 @@ QWidget *PanelContent::buildGeneralPage() {
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
 
     dlgUser = loggingSwitch("dlgUser");
-    addCaptionedRow(form, QStringLiteral("User log"), dlgUser);
+    //: Switch: whether the server logs what its users do.
+    addCaptionedRow(form, tr("User log"), dlgUser);
     dlgAlarm = loggingSwitch("dlgAlarm");
-    addCaptionedRow(form, QStringLiteral("Alarm log"), dlgAlarm);
+    //: Switch: whether the server logs its alarms.
+    addCaptionedRow(form, tr("Alarm log"), dlgAlarm);
     dlgDatalog = loggingSwitch("dlgDatalog");
-    addCaptionedRow(form, QStringLiteral("Data log"), dlgDatalog);
+    //: Switch: whether the server records its data log (measured values over time).
+    addCaptionedRow(form, tr("Data log"), dlgDatalog);
 
     httpport = integerField("httpport");
-    addCaptionedRow(form, QStringLiteral("HTTP port"), httpport);
+    //: TCP port of the server's web interface.
+    addCaptionedRow(form, tr("HTTP port"), httpport);
     httpsport = integerField("httpsport");
-    addCaptionedRow(form, QStringLiteral("HTTPS port"), httpsport);
+    //: TCP port of the server's web interface.
+    addCaptionedRow(form, tr("HTTPS port"), httpsport);
 
     langCombo = named(new QComboBox, "langCombo");
-    addCaptionedRow(form, QStringLiteral("Language"), langCombo);
+    //: The language of the server's own user interface (not of this program).
+    addCaptionedRow(form, tr("Language"), langCombo);
 
     // The check box is the caption of the size limit.
-    buttonCheckSize = named(new QCheckBox(QStringLiteral("Log limit")), "buttonCheckSize");
+    buttonCheckSize = named(new QCheckBox(
+        //: Check box: limit the size of the data log; the field beside it holds the limit.
+        tr("Log limit")), "buttonCheckSize");
     sizeField = integerField("sizeField");
     sizeStepper = named(new StepperControl, "sizeStepper");
     auto *size = new QHBoxLayout;
@@ -146,17 +164,23 @@ QWidget *PanelContent::buildGeneralPage() {
     sizeStepper->setCaption(buttonCheckSize->text());
     column->addLayout(form);
 
-    buttonPath = named(new QPushButton(QStringLiteral("Project folder…")), "buttonPath");
-    buttonPath2 = named(new QPushButton(QStringLiteral("Data log folder…")), "buttonPath2");
+    buttonPath = named(new QPushButton(
+        //: Button: choose the folder of the server's project.
+        tr("Project folder…")), "buttonPath");
+    buttonPath2 = named(new QPushButton(
+        //: Button: choose the folder the server writes its data log to.
+        tr("Data log folder…")), "buttonPath2");
     auto *folders = new QHBoxLayout;
     folders->setSpacing(4);
     folders->addWidget(buttonPath);
     folders->addWidget(buttonPath2);
     column->addLayout(folders);
 
-    buttonProjectLock = named(new QPushButton(QStringLiteral("Lock Project")), "buttonProjectLock");
-    buttonLock = named(new QPushButton(QStringLiteral("Lock settings")), "buttonLock");
-    buttonUnlock = named(new QPushButton(QStringLiteral("Unlock settings")), "buttonUnlock");
+    buttonProjectLock = named(new QPushButton(PanelTexts::lockProject()), "buttonProjectLock");
+    buttonLock = named(new QPushButton(
+        //: Button: lock the general settings behind a password.
+        tr("Lock settings")), "buttonLock");
+    buttonUnlock = named(new QPushButton(tr("Unlock settings")), "buttonUnlock");
     buttonUnlock->hide();
     auto *locks = new QHBoxLayout;
     locks->setSpacing(4);

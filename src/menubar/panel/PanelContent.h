@@ -103,6 +103,7 @@ private:
     void showStatus();
     void announceStatus();
     void fillGeneralSettings();
+    static QString statusCaption();
     void showStatusLine(const QString &caption, const QString &text, bool isError);
     // Everything that writes the server's files, on or off (the lock still governs its part).
     void offerSettings(bool available);

@@ -367,12 +367,12 @@ void PanelController::launchMyView() {
 #if defined(Q_OS_MACOS)
     const QString bundle = ServerSuite::current().installRoot();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(bundle)))
-        m_dialogs.message(QStringLiteral("Cannot launch %1.").arg(bundle));
+        m_dialogs.message(tr("Cannot launch %1.").arg(bundle));
 #else
     const int port = m_httpPort ? m_httpPort() : kDefaultHttpPort;
     if (port < 1 || port > 65535) {
         m_dialogs.message(
-            QStringLiteral("Cannot open the web interface: the HTTP port %1 is not a valid port.")
+            tr("Cannot open the web interface: the HTTP port %1 is not a valid port.")
                 .arg(port));
         return;
     }
@@ -383,6 +383,7 @@ void PanelController::launchMyView() {
     webInterface.setPath(QStringLiteral("/"));
     if (!QDesktopServices::openUrl(webInterface))
         m_dialogs.message(
-            QStringLiteral("Cannot open %1 in the default browser.").arg(webInterface.toString()));
+            //: %1 is the web interface's address.
+            tr("Cannot open %1 in the default browser.").arg(webInterface.toString()));
 #endif
 }

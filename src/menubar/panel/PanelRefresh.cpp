@@ -65,20 +65,20 @@ void PanelContent::showStatus() {
     const bool installed = suite.hasInstallTree();
     buttonServerFolder->setVisible(!installed);
     if (!installed) {
-        showStatusLine(QStringLiteral("Status:"),
-                       SupervisionPhase::missingText(suite.installRoot()), true);
+        showStatusLine(statusCaption(), SupervisionPhase::missingText(suite.installRoot()), true);
         return;
     }
     switch (SupervisionPhase::look()) {
     case SupervisionPhase::Look::Failing:
         // No probe while there is an error to show.
-        showStatusLine(QStringLiteral("ERROR:"), myTask::getErrDesc(), true);
+        //: Caption before the server's error text.
+        showStatusLine(tr("ERROR:"), myTask::getShownErrDesc(), true);
         return;
     case SupervisionPhase::Look::Neutral:
-        showStatusLine(QStringLiteral("Status:"), SupervisionPhase::neutralText(), false);
+        showStatusLine(statusCaption(), SupervisionPhase::neutralText(), false);
         break;
     case SupervisionPhase::Look::Healthy:
-        showStatusLine(QStringLiteral("Status:"), QStringLiteral("Server running"), false);
+        showStatusLine(statusCaption(), tr("Server running"), false);
         break;
     }
     // The answer comes later and redraws the tray item; the refresh does not wait for it.
@@ -86,10 +86,15 @@ void PanelContent::showStatus() {
     m_panel.st().getStatusInfo();
 }
 
+QString PanelContent::statusCaption() {
+    //: Caption before the server's state in the panel.
+    return tr("Status:");
+}
+
 void PanelContent::showStatusLine(const QString &caption, const QString &text, bool isError) {
     idField->setText(caption);
     textField->setText(text);
-    const bool errorCaption = isError && caption != QLatin1String("Status:");
+    const bool errorCaption = isError && caption != statusCaption();
     const QPalette scheme = m_panel.backgroundView()->palette();
     setTextColour(textField,
                   isError ? PanelColours::StatusText::Error : PanelColours::StatusText::Quiet,
@@ -130,8 +135,8 @@ void PanelContent::fillGeneralSettings() {
     dlgAlarm->setSelectedSegment(alarmLog ? 1 : 0);
     dlgDatalog->setSelectedSegment(datalogLog ? 1 : 0);
 
-    buttonProjectLock->setText(projectLocked ? PanelTexts::kProjectLocked
-                                             : PanelTexts::kLockProject);
+    buttonProjectLock->setText(projectLocked ? PanelTexts::projectLocked()
+                                             : PanelTexts::lockProject());
 
     // Rebuilt on every opening, so each language is listed once. A stored code that is not
     // listed selects nothing and leaves the first item, "en", showing.

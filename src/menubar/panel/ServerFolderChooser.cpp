@@ -32,8 +32,9 @@ bool ServerFolderChooser::choose() {
     const ServerSuite candidate(root);
     if (!candidate.hasInstallTree()) {
         m_dialogs.message(
-            QStringLiteral("No Nerolan server found at %1: it has no folder %2. Choose the folder "
-                           "the server is installed in.")
+            //: %1 is the chosen folder, %2 the folder inside it that the server would have.
+            tr("No Nerolan server found at %1: it has no folder %2. Choose the folder "
+               "the server is installed in.")
                 .arg(QDir::toNativeSeparators(root),
                      QDir::toNativeSeparators(candidate.installTree())));
         return false;
@@ -43,8 +44,9 @@ bool ServerFolderChooser::choose() {
         // The choice still holds for this run; the operator hears that it will not last.
         qCWarning(lcServerFolder, "Server folder not remembered: %s", qPrintable(error));
         m_dialogs.message(
-            QStringLiteral("The server folder %1 is used now but could not be remembered for "
-                           "the next start: %2")
+            //: %1 is a folder path; %2 says why the settings file could not be written.
+            tr("The server folder %1 is used now but could not be remembered for "
+               "the next start: %2")
                 .arg(QDir::toNativeSeparators(root), error));
     }
     ServerSuite::current().setInstallRoot(root);

@@ -15,7 +15,8 @@ class ServerFolderChooser : public QObject {
 public:
     explicit ServerFolderChooser(Dialogs &dialogs, QObject *parent = nullptr);
 
-    static QString text() { return QStringLiteral("Choose server folder…"); }
+    //: Button and tray menu item: choose the folder the Nerolan server is installed in.
+    static QString text() { return tr("Choose server folder…"); }
 
     // Made on first use; triggering it runs choose().
     QAction *action();

@@ -11,6 +11,7 @@
 #include "loadSaveSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,13 @@
 using SettingsLockRules::kLockPrompt;
 using SettingsLockRules::kUnlockPrompt;
 using SettingsLockRules::kWrongPassword;
+
+namespace {
+// The lock's texts are shared with nerolanctl in English; the panel shows them translated.
+QString lockText(const QString &english) {
+    return QCoreApplication::translate("SettingsLockRules", english.toUtf8().constData());
+}
+} // namespace
 
 QList<QWidget *> PanelContent::governedControls() const {
     return {buttonProjectLock, dlgUser,   dlgAlarm,        dlgDatalog,  buttonPath, buttonPath2,
@@ -30,8 +38,9 @@ void PanelContent::enableGUI(bool enabled) {
 }
 
 std::optional<QString> PanelContent::input(const QString &prompt, const QString &defaultValue) {
+    // Decided on the English prompt: a translation need not contain the word.
     const bool asksForPassword = prompt.contains(QLatin1String("Password"), Qt::CaseInsensitive);
-    return m_dialogs.input(prompt, defaultValue, asksForPassword);
+    return m_dialogs.input(lockText(prompt), defaultValue, asksForPassword);
 }
 
 void PanelContent::showLockButtons(bool locked) {
@@ -67,7 +76,7 @@ void PanelContent::doLock() {
         return;
     }
     if (!SettingsLockRules::unlocks(*password, storedDigest)) {
-        m_dialogs.message(kWrongPassword);
+        m_dialogs.message(lockText(kWrongPassword));
         showLockButtons(true);
         return;
     }

@@ -1,5 +1,6 @@
 #include "IndicatorPainter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,7 +27,8 @@ QString label(Look look) {
     case Look::Healthy:
         return QStringLiteral("Nerol");
     case Look::Failing:
-        return QStringLiteral("Error");
+        //: The tray item's word for a failing server.
+        return QCoreApplication::translate("IndicatorPainter", "Error");
     case Look::Neutral:
         break;
     }

@@ -27,7 +27,7 @@ bool StartAtLogin::isEnabled() const {
 WriteResult StartAtLogin::enable() const {
     const QString folder = QFileInfo(m_entryPath).absolutePath();
     if (!QDir().mkpath(folder))
-        return WriteResult::failure(QStringLiteral("Cannot create the folder %1.").arg(folder));
+        return WriteResult::failure(QCoreApplication::translate("StartAtLogin", "Cannot create the folder %1.").arg(folder));
     return AtomicFile::writeWhole(m_entryPath, AutostartEntry::text(m_program, m_arguments),
                                   AtomicFile::Access::KeepExisting);
 }
@@ -38,6 +38,7 @@ WriteResult StartAtLogin::disable() const {
         return WriteResult::success();
     if (!entry.remove())
         return WriteResult::failure(
-            QStringLiteral("Cannot remove %1: %2.").arg(m_entryPath, entry.errorString()));
+            //: %1 is a file path, %2 the reason from the system.
+            QCoreApplication::translate("StartAtLogin", "Cannot remove %1: %2.").arg(m_entryPath, entry.errorString()));
     return WriteResult::success();
 }

@@ -64,10 +64,11 @@ QString StatusItemView::currentToolTip() const
     const SupervisionPhase::Look look = SupervisionPhase::look();
     if (look == SupervisionPhase::Look::Neutral)
         return SupervisionPhase::neutralText();
-    const QString error = myTask::getErrDesc();
+    const QString error = myTask::getShownErrDesc();
     if (look == SupervisionPhase::Look::Healthy || error.isNull())
         return IndicatorPainter::label(look);
-    return IndicatorPainter::label(look) + QStringLiteral(": ") + error;
+    //: The tray item's tooltip: %1 is the word "Error", %2 the error text.
+    return tr("%1: %2").arg(IndicatorPainter::label(look), error);
 }
 
 void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer) {

@@ -1,5 +1,7 @@
 #include "SupervisionNotifier.h"
 
+#include "myTask.h"
+
 #include <QPointer>
 #include <QSystemTrayIcon>
 
@@ -11,8 +13,15 @@ SupervisionNotifier::SupervisionNotifier(const QDBusConnection &bus, QObject *pa
     , m_desktop(bus) {}
 
 void SupervisionNotifier::resultChanged(bool healthy, const QString &errorText) {
+    // The monitor's text is English, as the log keeps it; the operator reads it in the
+    // language of the tray.
+    const QString record = healthy ? QStringLiteral("The server is running again.")
+                                   : (errorText.isEmpty() ? QStringLiteral("Error") : errorText);
     const QString text =
-        healthy ? recoveredText() : (errorText.isEmpty() ? QStringLiteral("Error") : errorText);
+        healthy ? recoveredText()
+                : (errorText.isEmpty()
+                       ? tr("Error")
+                       : (errorText == myTask::getErrDesc() ? myTask::getShownErrDesc() : errorText));
     const int shownMs = healthy ? 5000 : 15000;
     // The tray item may be gone by the time the service's refusal arrives.
     const QPointer<QSystemTrayIcon> icon = m_icon;
@@ -26,5 +35,5 @@ void SupervisionNotifier::resultChanged(bool healthy, const QString &errorText) 
                     healthy ? QSystemTrayIcon::Information : QSystemTrayIcon::Critical, shownMs);
             Q_EMIT shownAsTrayMessage(text);
         });
-    Q_EMIT notified(title(), text);
+    Q_EMIT notified(title(), text, record);
 }

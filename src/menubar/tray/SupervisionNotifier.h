@@ -24,12 +24,13 @@ public:
     // The supervision result changed to `healthy`; `errorText` is the monitor's text.
     void resultChanged(bool healthy, const QString &errorText);
 
-    static QString title() { return QStringLiteral("Nerolan server"); }
-    static QString recoveredText() { return QStringLiteral("The server is running again."); }
+    //: Title of the desktop notifications about the server.
+    static QString title() { return tr("Nerolan server"); }
+    static QString recoveredText() { return tr("The server is running again."); }
 
 Q_SIGNALS:
-    // Every notification shown, for the record and for tests.
-    void notified(const QString &title, const QString &text);
+    // Every notification shown, for tests; `record` is the text in English, for the log.
+    void notified(const QString &title, const QString &text, const QString &record);
     // No notification service took it, so the tray item's own message showed it.
     void shownAsTrayMessage(const QString &text);
 

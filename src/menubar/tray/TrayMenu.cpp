@@ -15,27 +15,27 @@ TrayMenu::TrayMenu(QSystemTrayIcon *statusItem, Actions actions, StartAtLogin st
     , m_startAtLoginEntry(std::move(startAtLogin))
     , m_dialogs(dialogs) {
     // Actions are connected to `triggered`, which only the operator's choice sends.
-    connect(m_menu->addAction(QStringLiteral("Open panel")), &QAction::triggered, this, [this] {
+    connect(m_menu->addAction(tr("Open panel")), &QAction::triggered, this, [this] {
         if (m_actions.openPanel)
             m_actions.openPanel();
     });
-    connect(m_menu->addAction(QStringLiteral("Open web interface")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Open web interface")), &QAction::triggered, this,
             [this] {
                 if (m_actions.openWebInterface)
                     m_actions.openWebInterface();
             });
     m_menu->addSeparator();
-    m_startAtLogin = m_menu->addAction(QStringLiteral("Start at login"));
+    m_startAtLogin = m_menu->addAction(tr("Start at login"));
     m_startAtLogin->setCheckable(true);
     connect(m_startAtLogin, &QAction::triggered, this, &TrayMenu::toggleStartAtLogin);
     addPanelCornerMenu();
-    m_about = m_menu->addAction(QStringLiteral("About nerolan-menubar"));
+    m_about = m_menu->addAction(tr("About nerolan-menubar"));
     connect(m_about, &QAction::triggered, this, [this] {
         if (m_actions.aboutText)
             m_dialogs.message(m_actions.aboutText());
     });
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Quit")), &QAction::triggered, this,
             [] { QCoreApplication::quit(); });
 
     // The entry can be changed behind our back (the desktop's own settings, another login):
@@ -57,13 +57,15 @@ void TrayMenu::insertBeforeAbout(QAction *action) {
 
 QString TrayMenu::aboutText(const QString &version, const QString &serverRoot, quint16 controlPort,
                             quint16 smsPort) {
-    return QStringLiteral("nerolan-menubar %1\n\n"
-                          "Server root: %2\n"
-                          "Control port: %3\n"
-                          "SMS port: %4\n\n"
-                          "Qt %5\n\n"
-                          "Log lines go to the system log (journal) as nerolan-menubar, "
-                          "and to standard error.")
+    //: %1 is the version, %2 the server's install folder, %3 and %4 TCP port numbers on this
+    //: machine, %5 the Qt version.
+    return tr("nerolan-menubar %1\n\n"
+              "Server root: %2\n"
+              "Control port: %3\n"
+              "SMS port: %4\n\n"
+              "Qt %5\n\n"
+              "Log lines go to the system log (journal) as nerolan-menubar, "
+              "and to standard error.")
         .arg(version, serverRoot, QString::number(controlPort), QString::number(smsPort),
              QLatin1String(qVersion()));
 }
@@ -79,23 +81,23 @@ void TrayMenu::toggleStartAtLogin(bool wanted) {
 void TrayMenu::addPanelCornerMenu() {
     // Only where the tray host tells nothing of the item's place does the panel go to this
     // corner; everywhere else it opens at the item and the choice changes nothing.
-    m_panelCornerMenu = m_menu->addMenu(QStringLiteral("Panel at"));
+    m_panelCornerMenu = m_menu->addMenu(tr("Panel at"));
     m_panelCornerMenu->setObjectName(QStringLiteral("panelCornerMenu"));
     auto *group = new QActionGroup(m_panelCornerMenu);
     for (PanelCorner corner : PanelCorners::kAll) {
         QString text;
         switch (corner) {
         case PanelCorner::TopRight:
-            text = QStringLiteral("Top right");
+            text = tr("Top right");
             break;
         case PanelCorner::BottomRight:
-            text = QStringLiteral("Bottom right");
+            text = tr("Bottom right");
             break;
         case PanelCorner::TopLeft:
-            text = QStringLiteral("Top left");
+            text = tr("Top left");
             break;
         case PanelCorner::BottomLeft:
-            text = QStringLiteral("Bottom left");
+            text = tr("Bottom left");
             break;
         }
         QAction *action = m_panelCornerMenu->addAction(text);

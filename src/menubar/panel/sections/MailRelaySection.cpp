@@ -8,6 +8,7 @@
 #include "TestMailCommand.h"
 #include "TestMailOutcome.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -25,14 +26,19 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent)
         addCaptionedRow(layout.form, caption, field);
         return field;
     };
+    //: The mail relay's (SMTP server's) host name.
     SMTPServer = addField(tr("Server"), QStringLiteral("SMTPServer"));
+    //: TCP port of the mail relay (a number such as 25 or 587).
     SMTPPort = addField(tr("Port"), QStringLiteral("SMTPPort"));
+    //: Sender address of the alert mails.
     SMTPMailFrom = addField(tr("From"), QStringLiteral("SMTPMailFrom"));
 
     SMTPCombo = withReferenceName(new QComboBox(this), QStringLiteral("SMTPCombo"));
     refillItems(SMTPCombo, MailRelaySettings::kAuthMethodItems);
+    //: Authentication method at the mail relay.
     addCaptionedRow(layout.form, tr("Auth"), SMTPCombo);
 
+    //: User name at the mail relay.
     SMTPUser = addField(tr("User"), QStringLiteral("SMTPUser"));
     SMTPPasswd = addField(tr("Password"), QStringLiteral("SMTPPasswd"));
     SMTPPasswd->setEchoMode(QLineEdit::Password);
@@ -105,7 +111,7 @@ void MailRelaySection::saveSMTP() {
         return;
     }
     m_dialogs.message(
-        QStringLiteral("SMTP configuration is saved. Please restart PC to take effect."));
+        tr("SMTP configuration is saved. Please restart PC to take effect."));
     // Saved all the same: the operator may be filling the relay in step by step.
     if (const std::optional<QString> warning = settingsFromControls().incompleteRelayWarning())
         m_dialogs.message(*warning);
@@ -133,7 +139,7 @@ void MailRelaySection::testSMTP() {
     // reason, and the tool's own words for it are cryptic, so the failure says it plainly.
     const std::optional<QString> incomplete = settingsFromControls().incompleteRelayWarning();
     const std::optional<QString> address =
-        m_dialogs.input(QStringLiteral("Enter Email to send test mail."), QString(), false);
+        m_dialogs.input(tr("Enter Email to send test mail."), QString(), false);
     if (!address || address->isEmpty())
         return;
 
@@ -145,7 +151,7 @@ void MailRelaySection::testSMTP() {
             [this, run, bound, incomplete](const CommandResult &result) {
                 run->deleteLater();
                 if (result.succeeded()) {
-                    m_dialogs.message(QString::fromUtf8(kTestMailSentNotice));
+                    m_dialogs.message(QCoreApplication::translate("TestMailOutcome", kTestMailSentNotice));
                     return;
                 }
                 QString failure = testMailFailureMessage(result, bound);

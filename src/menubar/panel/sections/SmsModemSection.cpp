@@ -8,6 +8,7 @@
 #include "SmsRequestSender.h"
 #include "TestSmsOutcome.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,18 +37,25 @@ SmsModemSection::SmsModemSection(Dialogs &dialogs, QWidget *parent)
 
     SMSPIN = addField(tr("PIN"), QStringLiteral("SMSPIN"));
     SMSPIN->setEchoMode(QLineEdit::Password);
+    //: The SMS service centre number of the mobile network.
     SMSCenter = addField(tr("Centre"), QStringLiteral("SMSCenter"));
+    //: How many SMS the modem may send (a limit).
     SMSMaxCount = addField(tr("Max SMS"), QStringLiteral("SMSMaxCount"));
+    //: The serial port (device) the GSM modem is connected to, not a TCP port.
     SMSPort = addField(tr("Port"), QStringLiteral("SMSPort"));
+    //: Serial line speed in baud.
     SMSPortSpeed = addPopUp(tr("Speed"), QStringLiteral("SMSPortSpeed"));
     SMSPortStopBits = addPopUp(tr("Stop bits"), QStringLiteral("SMSPortStopBits"));
     SMSPortDataBits = addPopUp(tr("Data bits"), QStringLiteral("SMSPortDataBits"));
     SMSPortParity = addSwitch(tr("Parity"), QStringLiteral("SMSPortParity"),
-                              {QStringLiteral("No"), QStringLiteral("Yes")});
+                              //: Segments of the parity switch.
+                              {tr("No"), tr("Yes")});
+    //: Hardware flow control of the serial line (abbreviated to fit).
     SMSPortFlowControl = addSwitch(tr("Flow ctrl"), QStringLiteral("SMSPortFlowControl"),
-                                   {QStringLiteral("Off"), QStringLiteral("On")});
+                                   //: Segments of a switch.
+                                   {tr("Off"), tr("On")});
     SMSPortXON = addSwitch(tr("XON/XOFF"), QStringLiteral("SMSPortXON"),
-                           {QStringLiteral("Off"), QStringLiteral("On")});
+                           {tr("Off"), tr("On")});
     resetLineSettings();
     SMSMaxCount->setText(SmsModemSettings::presets().rate);
 
@@ -121,7 +129,7 @@ void SmsModemSection::saveSMS() {
         return;
     }
     m_dialogs.message(
-        QStringLiteral("SMS configuration is saved. Please restart PC to take effect."));
+        tr("SMS configuration is saved. Please restart PC to take effect."));
 }
 
 void SmsModemSection::testSMS() {
@@ -133,7 +141,7 @@ void SmsModemSection::testSMS() {
         return;
     }
     const std::optional<QString> number = m_dialogs.input(
-        QStringLiteral("Enter phone number to send test SMS to."), QString(), false);
+        tr("Enter phone number to send test SMS to."), QString(), false);
     if (!number || number->isEmpty())
         return;
 
@@ -145,7 +153,7 @@ void SmsModemSection::testSMS() {
     connect(sender, &SmsRequestSender::finished, this,
             [this](SmsRequestSender::Outcome outcome, const QString &reason) {
                 if (outcome == SmsRequestSender::Outcome::Delivered)
-                    m_dialogs.message(QString::fromUtf8(kTestSmsSentNotice));
+                    m_dialogs.message(QCoreApplication::translate("TestSmsOutcome", kTestSmsSentNotice));
                 else
                     m_dialogs.message(testSmsFailureMessage(reason));
             });

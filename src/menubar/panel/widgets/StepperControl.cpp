@@ -39,8 +39,10 @@ StepperControl::StepperControl(QWidget *parent)
 
 void StepperControl::setCaption(const QString &caption) {
     setAccessibleName(caption);
-    m_up->setAccessibleName(QStringLiteral("Increase ") + caption);
-    m_down->setAccessibleName(QStringLiteral("Decrease ") + caption);
+    //: Screen reader name of the stepper's up arrow; %1 is the caption of the value.
+    m_up->setAccessibleName(tr("Increase %1").arg(caption));
+    //: Screen reader name of the stepper's down arrow; %1 is the caption of the value.
+    m_down->setAccessibleName(tr("Decrease %1").arg(caption));
 }
 
 bool StepperControl::eventFilter(QObject *watched, QEvent *event) {

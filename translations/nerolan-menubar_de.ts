@@ -1,0 +1,583 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>%1 is a file path, %2 the reason from the system.</extracomment>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsRules</name>
+    <message>
+        <source>something else of that name is there</source>
+        <translation>dort befindet sich bereits etwas anderes mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2). The setting was not changed.</source>
+        <extracomment>%1 is a folder path, %2 the reason from the system.</extracomment>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2). Die Einstellung wurde nicht geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>IndicatorPainter</name>
+    <message>
+        <source>Error</source>
+        <extracomment>The tray item&apos;s word for a failing server.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MailRelaySection</name>
+    <message>
+        <source>Server</source>
+        <extracomment>The mail relay&apos;s (SMTP server&apos;s) host name.</extracomment>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>TCP port of the mail relay (a number such as 25 or 587).</extracomment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <extracomment>Sender address of the alert mails.</extracomment>
+        <translation>Absender</translation>
+    </message>
+    <message>
+        <source>Auth</source>
+        <extracomment>Authentication method at the mail relay.</extracomment>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>User name at the mail relay.</extracomment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>STARTTLS</source>
+        <translation>STARTTLS</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Test mail</source>
+        <translation>Testmail</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>SMTP configuration is saved. Please restart PC to take effect.</source>
+        <translation>Die SMTP-Konfiguration wurde gespeichert. Bitte starten Sie den PC neu, damit die Änderung wirksam wird.</translation>
+    </message>
+    <message>
+        <source>Enter Email to send test mail.</source>
+        <translation>Geben Sie die E-Mail-Adresse ein, an die die Testmail gesendet werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>MailRelaySettings</name>
+    <message>
+        <source>The mail relay needs a server and a port: until both are set, no alert mail can be sent.</source>
+        <translation>Das Mail-Relay benötigt einen Server und einen Port: Solange nicht beides eingetragen ist, kann keine Alarm-Mail gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Nerolan server</source>
+        <translation>Nerolan-Server</translation>
+    </message>
+</context>
+<context>
+    <name>PanelContent</name>
+    <message>
+        <source>Default www port is changed. Please restart PC to take effect.</source>
+        <extracomment>The server&apos;s web interface port (HTTP or HTTPS) was stored; it takes effect after a restart of the computer.</extracomment>
+        <translation>Der Webport wurde geändert. Bitte starten Sie den PC neu, damit die Änderung wirksam wird.</translation>
+    </message>
+    <message>
+        <source>Project Directory changed. Please restart PC to take effect.</source>
+        <translation>Der Projektordner wurde geändert. Bitte starten Sie den PC neu, damit die Änderung wirksam wird.</translation>
+    </message>
+    <message>
+        <source>Data Log directory changed. Please restart PC to take effect.</source>
+        <translation>Der Ordner des Datenprotokolls wurde geändert. Bitte starten Sie den PC neu, damit die Änderung wirksam wird.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>Segments of a logging switch (the server records the log or not).</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>Segments of a logging switch.</extracomment>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Server settings</source>
+        <translation>Servereinstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <extracomment>Tab titles of the panel.</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <extracomment>Tab with the map of the server&apos;s serial ports.</extracomment>
+        <translation>Seriell</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <extracomment>Tab with the mail relay (SMTP) for e-mail alerts.</extracomment>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <extracomment>Tab with the GSM modem for SMS alerts.</extracomment>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Open Nerolan</source>
+        <translation>Nerolan öffnen</translation>
+    </message>
+    <message>
+        <source>User log</source>
+        <extracomment>Switch: whether the server logs what its users do.</extracomment>
+        <translation>Benutzerprotokoll</translation>
+    </message>
+    <message>
+        <source>Alarm log</source>
+        <extracomment>Switch: whether the server logs its alarms.</extracomment>
+        <translation>Alarmprotokoll</translation>
+    </message>
+    <message>
+        <source>Data log</source>
+        <extracomment>Switch: whether the server records its data log (measured values over time).</extracomment>
+        <translation>Datenprotokoll</translation>
+    </message>
+    <message>
+        <source>HTTP port</source>
+        <extracomment>TCP port of the server&apos;s web interface.</extracomment>
+        <translation>HTTP-Port</translation>
+    </message>
+    <message>
+        <source>HTTPS port</source>
+        <extracomment>TCP port of the server&apos;s web interface.</extracomment>
+        <translation>HTTPS-Port</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>The language of the server&apos;s own user interface (not of this program).</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Log limit</source>
+        <extracomment>Check box: limit the size of the data log; the field beside it holds the limit.</extracomment>
+        <translation>Protokollgrenze</translation>
+    </message>
+    <message>
+        <source>Project folder…</source>
+        <extracomment>Button: choose the folder of the server&apos;s project.</extracomment>
+        <translation>Projektordner…</translation>
+    </message>
+    <message>
+        <source>Data log folder…</source>
+        <extracomment>Button: choose the folder the server writes its data log to.</extracomment>
+        <translation>Datenprotokollordner…</translation>
+    </message>
+    <message>
+        <source>Lock settings</source>
+        <extracomment>Button: lock the general settings behind a password.</extracomment>
+        <translation>Einstellungen sperren</translation>
+    </message>
+    <message>
+        <source>Unlock settings</source>
+        <translation>Einstellungen entsperren</translation>
+    </message>
+    <message>
+        <source>ERROR:</source>
+        <extracomment>Caption before the server&apos;s error text.</extracomment>
+        <translation>FEHLER:</translation>
+    </message>
+    <message>
+        <source>Server running</source>
+        <translation>Server läuft</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <extracomment>Caption before the server&apos;s state in the panel.</extracomment>
+        <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>PanelController</name>
+    <message>
+        <source>Cannot launch %1.</source>
+        <translation>%1 kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open the web interface: the HTTP port %1 is not a valid port.</source>
+        <translation>Die Weboberfläche kann nicht geöffnet werden: Der HTTP-Port %1 ist kein gültiger Port.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 in the default browser.</source>
+        <extracomment>%1 is the web interface&apos;s address.</extracomment>
+        <translation>%1 kann nicht im Standardbrowser geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTexts</name>
+    <message>
+        <source>Project Locked</source>
+        <extracomment>Button in the state &quot;the server&apos;s project is locked&quot;.</extracomment>
+        <translation>Projekt gesperrt</translation>
+    </message>
+    <message>
+        <source>Lock Project</source>
+        <extracomment>Button: lock the server&apos;s project against changes.</extracomment>
+        <translation>Projekt sperren</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPortSection</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ServerFolderChooser</name>
+    <message>
+        <source>No Nerolan server found at %1: it has no folder %2. Choose the folder the server is installed in.</source>
+        <extracomment>%1 is the chosen folder, %2 the folder inside it that the server would have.</extracomment>
+        <translation>Unter %1 wurde kein Nerolan-Server gefunden: Der Ordner %2 fehlt. Wählen Sie den Ordner, in dem der Server installiert ist.</translation>
+    </message>
+    <message>
+        <source>The server folder %1 is used now but could not be remembered for the next start: %2</source>
+        <extracomment>%1 is a folder path; %2 says why the settings file could not be written.</extracomment>
+        <translation>Der Serverordner %1 wird jetzt verwendet, konnte aber für den nächsten Start nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Choose server folder…</source>
+        <extracomment>Button and tray menu item: choose the folder the Nerolan server is installed in.</extracomment>
+        <translation>Serverordner wählen…</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsLockRules</name>
+    <message>
+        <source>Enter Password to Lock Settings</source>
+        <translation>Geben Sie das Passwort zum Sperren der Einstellungen ein</translation>
+    </message>
+    <message>
+        <source>Enter Password to Unlock Settings</source>
+        <translation>Geben Sie das Passwort zum Entsperren der Einstellungen ein</translation>
+    </message>
+    <message>
+        <source>Wrong Password entered!</source>
+        <translation>Falsches Passwort eingegeben!</translation>
+    </message>
+</context>
+<context>
+    <name>SmsModemSection</name>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <extracomment>The SMS service centre number of the mobile network.</extracomment>
+        <translation>SMS-Zentrale</translation>
+    </message>
+    <message>
+        <source>Max SMS</source>
+        <extracomment>How many SMS the modem may send (a limit).</extracomment>
+        <translation>Max. SMS</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>The serial port (device) the GSM modem is connected to, not a TCP port.</extracomment>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>Serial line speed in baud.</extracomment>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Stoppbits</translation>
+    </message>
+    <message>
+        <source>Data bits</source>
+        <translation>Datenbits</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Segments of the parity switch.</extracomment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Flow ctrl</source>
+        <extracomment>Hardware flow control of the serial line (abbreviated to fit).</extracomment>
+        <translation>Flusssteuerung</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <extracomment>Segments of a switch.</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>XON/XOFF</source>
+        <translation>XON/XOFF</translation>
+    </message>
+    <message>
+        <source>Test SMS</source>
+        <translation>Test-SMS</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>SMS configuration is saved. Please restart PC to take effect.</source>
+        <translation>Die SMS-Konfiguration wurde gespeichert. Bitte starten Sie den PC neu, damit die Änderung wirksam wird.</translation>
+    </message>
+    <message>
+        <source>Enter phone number to send test SMS to.</source>
+        <translation>Geben Sie die Telefonnummer ein, an die die Test-SMS gesendet werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>SmsRequestSender</name>
+    <message>
+        <source>The SMS request port did not take the request in time.</source>
+        <translation>Der SMS-Anforderungsport hat die Anforderung nicht rechtzeitig angenommen.</translation>
+    </message>
+    <message>
+        <source>The phone number holds characters other than 7-bit ASCII.</source>
+        <translation>Die Telefonnummer enthält Zeichen außerhalb von 7-Bit-ASCII.</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLogin</name>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2.</source>
+        <extracomment>%1 is a file path, %2 the reason from the system.</extracomment>
+        <translation>%1 kann nicht entfernt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusItemView</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The tray item&apos;s tooltip: %1 is the word &quot;Error&quot;, %2 the error text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StepperControl</name>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>Screen reader name of the stepper&apos;s up arrow; %1 is the caption of the value.</extracomment>
+        <translation>%1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <extracomment>Screen reader name of the stepper&apos;s down arrow; %1 is the caption of the value.</extracomment>
+        <translation>%1 verringern</translation>
+    </message>
+</context>
+<context>
+    <name>SupervisionNotifier</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Nerolan server</source>
+        <extracomment>Title of the desktop notifications about the server.</extracomment>
+        <translation>Nerolan-Server</translation>
+    </message>
+    <message>
+        <source>The server is running again.</source>
+        <translation>Der Server läuft wieder.</translation>
+    </message>
+</context>
+<context>
+    <name>SupervisionPhase</name>
+    <message>
+        <source>Checking…</source>
+        <extracomment>The server&apos;s state is not known yet (shown in the tray item and the panel).</extracomment>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Waiting for the server&apos;s processes</source>
+        <extracomment>One check found the server&apos;s processes missing; the next check decides.</extracomment>
+        <translation>Warten auf die Prozesse des Servers</translation>
+    </message>
+    <message>
+        <source>No Nerolan server found at %1</source>
+        <extracomment>%1 is a folder path.</extracomment>
+        <translation>Kein Nerolan-Server unter %1 gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>TestMailOutcome</name>
+    <message>
+        <source>the shell to run the alerting tool could not be started.</source>
+        <extracomment>Completes &quot;The test mail was not sent: %1&quot;. The alerting tool is the server&apos;s program that sends alert mail.</extracomment>
+        <translation>Die Shell zum Ausführen des Alarmierungsprogramms konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>the alerting tool did not finish in time (%1 s) and was stopped.</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>Das Alarmierungsprogramm wurde nicht rechtzeitig fertig (%1 s) und wurde beendet.</translation>
+    </message>
+    <message>
+        <source>the alerting tool ended abnormally.</source>
+        <translation>Das Alarmierungsprogramm wurde abnormal beendet.</translation>
+    </message>
+    <message>
+        <source>the alerting tool exited with status %1 (the shell did not find it).</source>
+        <extracomment>%1 is the exit status number.</extracomment>
+        <translation>Das Alarmierungsprogramm endete mit Status %1 (die Shell hat es nicht gefunden).</translation>
+    </message>
+    <message>
+        <source>the alerting tool exited with status %1 (the shell could not run it).</source>
+        <translation>Das Alarmierungsprogramm endete mit Status %1 (die Shell konnte es nicht ausführen).</translation>
+    </message>
+    <message>
+        <source>the alerting tool exited with status %1.</source>
+        <translation>Das Alarmierungsprogramm endete mit Status %1.</translation>
+    </message>
+    <message>
+        <source>It printed nothing.</source>
+        <translation>Es hat nichts ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The test mail was not sent: %1</source>
+        <extracomment>%1 says how the run of the alerting tool ended.</extracomment>
+        <translation>Die Testmail wurde nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Email has been sent, please check your mailbox.</source>
+        <translation>Die E-Mail wurde gesendet. Bitte prüfen Sie Ihr Postfach.</translation>
+    </message>
+    <message>
+        <source>On standard error:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard error, on the lines below.</extracomment>
+        <translation>Auf der Standardfehlerausgabe:
+%1</translation>
+    </message>
+    <message>
+        <source>On standard output:
+%1</source>
+        <extracomment>%1 is what the alerting tool wrote to its standard output, on the lines below.</extracomment>
+        <translation>Auf der Standardausgabe:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TestSmsOutcome</name>
+    <message>
+        <source>SMS has been sent.</source>
+        <extracomment>Shown after the test SMS request was handed to the server.</extracomment>
+        <translation>Die SMS wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The test SMS request could not be delivered: %1</source>
+        <extracomment>%1 says why (the SMS request port did not answer, refused, ...).</extracomment>
+        <translation>Die Anforderung der Test-SMS konnte nicht zugestellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Open panel</source>
+        <translation>Panel öffnen</translation>
+    </message>
+    <message>
+        <source>Open web interface</source>
+        <translation>Weboberfläche öffnen</translation>
+    </message>
+    <message>
+        <source>Start at login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>About nerolan-menubar</source>
+        <translation>Über nerolan-menubar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>nerolan-menubar %1
+
+Server root: %2
+Control port: %3
+SMS port: %4
+
+Qt %5
+
+Log lines go to the system log (journal) as nerolan-menubar, and to standard error.</source>
+        <extracomment>%1 is the version, %2 the server&apos;s install folder, %3 and %4 TCP port numbers on this machine, %5 the Qt version.</extracomment>
+        <translation>nerolan-menubar %1
+
+Serverordner: %2
+Steuerport: %3
+SMS-Port: %4
+
+Qt %5
+
+Protokollzeilen gehen als nerolan-menubar in das Systemprotokoll (Journal) und auf die Standardfehlerausgabe.</translation>
+    </message>
+</context>
+<context>
+    <name>myTask</name>
+    <message>
+        <source>Process: %1 is not running. Please restart PC</source>
+        <extracomment>The names of the server&apos;s processes that were not found take the place of %1 (they are names and stay as they are).</extracomment>
+        <translation>Prozess(e) nicht aktiv: %1. Bitte starten Sie den PC neu.</translation>
+    </message>
+    <message>
+        <source>Communication module is not responding. Please restart PC.</source>
+        <translation>Das Kommunikationsmodul antwortet nicht. Bitte starten Sie den PC neu.</translation>
+    </message>
+</context>
+</TS>
