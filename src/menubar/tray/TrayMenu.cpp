@@ -81,23 +81,23 @@ void TrayMenu::toggleStartAtLogin(bool wanted) {
 void TrayMenu::addPanelCornerMenu() {
     // Only where the tray host tells nothing of the item's place does the panel go to this
     // corner; everywhere else it opens at the item and the choice changes nothing.
-    m_panelCornerMenu = m_menu->addMenu(tr("Panel at"));
+    m_panelCornerMenu = m_menu->addMenu(QStringLiteral("Panel at"));
     m_panelCornerMenu->setObjectName(QStringLiteral("panelCornerMenu"));
     auto *group = new QActionGroup(m_panelCornerMenu);
     for (PanelCorner corner : PanelCorners::kAll) {
         QString text;
         switch (corner) {
         case PanelCorner::TopRight:
-            text = tr("Top right");
+            text = QStringLiteral("Top right");
             break;
         case PanelCorner::BottomRight:
-            text = tr("Bottom right");
+            text = QStringLiteral("Bottom right");
             break;
         case PanelCorner::TopLeft:
-            text = tr("Top left");
+            text = QStringLiteral("Top left");
             break;
         case PanelCorner::BottomLeft:
-            text = tr("Bottom left");
+            text = QStringLiteral("Bottom left");
             break;
         }
         QAction *action = m_panelCornerMenu->addAction(text);
