@@ -47,6 +47,12 @@ tests=(
   # and type at a real interactive bash in a terminal: its completion and the lock prompt
   tmux bash-completion
   prometheus-node-exporter  # serves the file --check --output writes, as on a plant
+  # the Wayland end-to-end tests: a headless wlroots compositor with a bar whose tray is a
+  # StatusNotifierItem host, screenshots, XWayland for the app's X path, Qt's Wayland plugin for
+  # its native path, the client library and scanner for the virtual-pointer click helper, a
+  # virtual keyboard for Escape and a plain Wayland window to click away from the panel
+  sway waybar grim xwayland qt6-wayland libwayland-dev libwayland-bin wtype foot
+  jq                 # reads sway's window tree (is the panel tiled?)
 )
 # Making the Debian 13 root that the suite runs in as well (scripts/debian13-root.sh); unshare,
 # chroot and flock come with util-linux and coreutils.

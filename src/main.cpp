@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 #include "ApplicationDelegate.h"
+#include "LayerShell.h"
 #include "MenubarController.h"
 #include "MenubarUiFactory.h"
 #include "MonitoringCheck.h"
@@ -35,12 +36,14 @@ Q_LOGGING_CATEGORY(lcApp, "nerolan.app")
 
 namespace {
 
-// A client cannot place its own windows on a Wayland session, and the panel must hang under the
-// tray item: run through XWayland whenever it is there.
+// A client cannot place its own windows on a Wayland session, and the panel must hang at the
+// tray: natively only a layer surface can, so without one the app runs through XWayland whenever
+// it is there (the panel is then an X window the compositor leaves where we put it).
 void preferXWayland() {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
+        !LayerShell::compositorOffersIt())
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
@@ -284,6 +287,14 @@ TrayMenu::Actions trayMenuActions(ApplicationDelegate &delegate) {
         const ServerSuite &suite = ServerSuite::current();
         return TrayMenu::aboutText(QCoreApplication::applicationVersion(), suite.installRoot(),
                                    suite.controlPort(), suite.smsPort());
+    };
+    actions.panelCorner = [] { return AppSettings::panelCorner(); };
+    actions.choosePanelCorner = [](PanelCorner corner) {
+        QString error;
+        if (AppSettings::storePanelCorner(corner, &error))
+            return WriteResult::success();
+        return WriteResult::failure(
+            QStringLiteral("Cannot remember where the panel opens: %1.").arg(error));
     };
     return actions;
 }

@@ -1,5 +1,6 @@
 #include "MenubarUiFactory.h"
 
+#include "AppSettings.h"
 #include "Dialogs.h"
 #include "MenubarController.h"
 #include "PanelContent.h"
@@ -18,6 +19,7 @@ std::unique_ptr<DropDownPanel>
 MenubarUiFactory::createPanelController(PanelControllerDelegate *delegate) {
     auto panel = std::make_unique<PanelController>(delegate, m_dialogs);
     panel->setHttpPortSource([] { return loadSaveSettings::httpPort(); });
+    panel->setCornerSource([] { return AppSettings::panelCorner(); });
     // Every control of the panel, refreshed on each opening.
     PanelContent::install(*panel, m_dialogs, m_chooser);
     return panel;

@@ -123,7 +123,9 @@ std::optional<QString> AppSettings::storedLanguage(const QString &file) {
     return settings.value(QLatin1String(kLanguageKey)).toString();
 }
 
-bool AppSettings::storeServerRoot(const QString &root, QString *error, const QString &file) {
+namespace {
+// Writes one key and keeps every other line of the file.
+bool storeValue(const char *key, const QString &value, QString *error, const QString &file) {
     const QFileInfo info(file);
     // Written through QSettings, an unreadable file would come back holding only this key.
     if (info.exists() && !info.isReadable()) {
@@ -142,11 +144,31 @@ bool AppSettings::storeServerRoot(const QString &root, QString *error, const QSt
                      .arg(QDir::toNativeSeparators(file));
         return false;
     }
-    stored.setValue(QLatin1String(kServerRootKey), root);
+    stored.setValue(QLatin1String(key), value);
     stored.sync();
     if (stored.status() != QSettings::NoError) {
         *error = QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(file));
         return false;
     }
     return true;
+}
+} // namespace
+
+bool AppSettings::storeServerRoot(const QString &root, QString *error, const QString &file) {
+    return storeValue(kServerRootKey, root, error, file);
+}
+
+PanelCorner AppSettings::panelCorner(const QString &file) {
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return PanelCorners::kDefault;
+    const QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return PanelCorners::kDefault;
+    return PanelCorners::fromKey(settings.value(QLatin1String(kPanelCornerKey)).toString())
+        .value_or(PanelCorners::kDefault);
+}
+
+bool AppSettings::storePanelCorner(PanelCorner corner, QString *error, const QString &file) {
+    return storeValue(kPanelCornerKey, PanelCorners::key(corner), error, file);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PanelCorner.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -21,6 +23,7 @@ public:
     static constexpr const char *kServerRootKey = "serverRoot";
     static constexpr const char *kControlPortKey = "controlPort";
     static constexpr const char *kSmsPortKey = "smsPort";
+    static constexpr const char *kPanelCornerKey = "panelCorner";
     // The language of the tray app ("de", "ja", ...); absent: the desktop's.
     static constexpr const char *kLanguageKey = "language";
 
@@ -54,6 +57,12 @@ public:
     static bool storeServerRoot(const QString &root, QString *error,
                                 const QString &file = filePath());
 
+    // The corner the panel opens at when the tray item's place is unknown. A missing, unreadable
+    // or unknown stored value gives the default (top right) and is left in the file as it is.
+    static PanelCorner panelCorner(const QString &file = filePath());
+    // Remembers the corner; the same rules as storeServerRoot.
+    static bool storePanelCorner(PanelCorner corner, QString *error,
+                                 const QString &file = filePath());
     // The remembered language as stored, without any check; nothing when the key is absent or
     // the file cannot be read (the other values' reading says so).
     static std::optional<QString> storedLanguage(const QString &file = filePath());

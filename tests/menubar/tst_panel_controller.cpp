@@ -29,6 +29,7 @@ private Q_SLOTS:
     void launchOpensWebInterfaceOrTellsWhyNot_data();
     void launchOpensWebInterfaceOrTellsWhyNot();
     void opensWhereverTheCompositorPutsIt();
+    void menuOpensWhereTheItemWasLastClicked();
 };
 
 namespace {
@@ -53,10 +54,11 @@ public:
 };
 
 // main() gives the offscreen platform one 1440 x 900 screen. No tray host tells where the item
-// is, so the 64 x 22 fallback sits centred one bar below the top ({{688, 856}, {64, 22}}
-// bottom-up) and the panel opens centred under it, at {{593, 503}, {255, 375}}.
-const QRect kFallbackStatusRect(688, 22, 64, 22);
-const QRect kOpenFrame(593, 22, 255, 375);
+// is and no click has told it, so the panel opens in the default corner, the top right, one bar
+// (22) below the top and 8 from the right edge ({{1177, 503}, {255, 375}} bottom-up), growing
+// from a 64 x 22 spot at its top right ({{1368, 856}, {64, 22}}).
+const QRect kFallbackStatusRect(1368, 22, 64, 22);
+const QRect kOpenFrame(1177, 22, 255, 375);
 
 struct Fixture {
     Fixture() {
@@ -87,7 +89,8 @@ QStringList g_panelLog;
 QtMessageHandler g_previousHandler = nullptr;
 
 void capturePanelLog(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (qstrcmp(context.category, "nerolan.panel") == 0)
+    // The placement trace is an info line; debug lines say why the panel opens and closes.
+    if (type == QtInfoMsg && qstrcmp(context.category, "nerolan.panel") == 0)
         g_panelLog.append(text);
     else
         g_previousHandler(type, context, text);
@@ -110,7 +113,8 @@ void PanelControllerTest::opensGrowingFromTheStatusRectangle() {
     QCOMPARE(f.seen, QList<bool>{true});
     QTRY_COMPARE(window->geometry(), kOpenFrame);
     QTRY_COMPARE(window->windowOpacity(), 1.0);
-    QCOMPARE(f.panel.backgroundView()->arrowX(), qint64(127));
+    // Nothing is known to point at, so there is no arrow; its room stays at the top.
+    QVERIFY(!f.panel.backgroundView()->showsArrow());
     QCOMPARE(f.panel.backgroundView()->arrowEdge(), ArrowEdge::Top);
     // The controls' area lies inside the body, below the arrow.
     QVERIFY(QRect(1, 9, 253, 365).contains(f.panel.contentArea()->geometry()));
@@ -285,6 +289,7 @@ void PanelControllerTest::openingPaceFollowsTheClick() {
     QFETCH(bool, traced);
 
     Fixture f;
+    f.panel.window(); // its making logs what kind of window it is; only the trace counts here
     g_panelLog.clear();
     g_previousHandler = qInstallMessageHandler(capturePanelLog);
     {
@@ -298,8 +303,8 @@ void PanelControllerTest::openingPaceFollowsTheClick() {
     QCOMPARE(f.animation("panelGrow")->duration(), durationMs);
     QCOMPARE(f.animation("panelFadeIn")->duration(), durationMs);
     const QStringList expectedLog{
-        QStringLiteral("Icon is at {{688, 856}, {64, 22}}\n\tMenu is on screen {{0, 0}, {1440, "
-                       "900}}\n\tWill be animated to {{593, 503}, {255, 375}}")};
+        QStringLiteral("Icon is at {{1368, 856}, {64, 22}}\n\tMenu is on screen {{0, 0}, {1440, "
+                       "900}}\n\tWill be animated to {{1177, 503}, {255, 375}}")};
     QCOMPARE(g_panelLog, traced ? expectedLog : QStringList());
 }
 
@@ -370,15 +375,56 @@ void PanelControllerTest::launchOpensWebInterfaceOrTellsWhyNot() {
 
 void PanelControllerTest::opensWhereverTheCompositorPutsIt() {
     Fixture f;
-    f.panel.setPositionsWindow(false);
+    f.panel.setWindowKind(PanelWindowKind::Floating);
+    // As on Wayland, where a window has no opacity of its own: no fade is attempted.
+    f.panel.setFades(false);
     f.panel.setHasActivePanel(true);
     Panel *window = f.panel.window();
 
     QCOMPARE(window->size(), QSize(255, 375));
+    // A fixed size is what makes tiling compositors float the window.
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!f.panel.backgroundView()->showsArrow());
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(f.animation("panelGrow")->state(), QAbstractAnimation::Stopped);
-    QTRY_COMPARE(window->windowOpacity(), 1.0);
+    QCOMPARE(f.animation("panelFadeIn")->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(window->windowOpacity(), 1.0);
     QCOMPARE(f.refreshes, 1);
+
+    f.panel.setHasActivePanel(false);
+    QCOMPARE(f.animation("panelFadeOut")->state(), QAbstractAnimation::Stopped);
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(window->windowOpacity(), 1.0);
+}
+
+void PanelControllerTest::menuOpensWhereTheItemWasLastClicked() {
+    Fixture f;
+    f.panel.setCornerSource([] { return PanelCorner::BottomLeft; });
+    // A click on an item in a top bar at the right, on a host that does not tell its place.
+    {
+        CurrentClick::Scope click(Qt::NoModifier, QPoint(1422, 11));
+        f.panel.setHasActivePanel(true);
+    }
+    Panel *window = f.panel.window();
+    QTRY_COMPARE(window->geometry(), kOpenFrame);
+    QVERIFY(f.panel.backgroundView()->showsArrow());
+    QCOMPARE(f.panel.backgroundView()->arrowX(), qint64(1422 - 1177));
+    f.panel.setHasActivePanel(false);
+    QTRY_VERIFY(!window->isVisible());
+
+    // "Open panel" from the menu (no click on the item): the same place, arrow and all.
+    f.panel.setHasActivePanel(true);
+    QTRY_COMPARE(window->geometry(), kOpenFrame);
+    QVERIFY(f.panel.backgroundView()->showsArrow());
+    QCOMPARE(f.panel.backgroundView()->arrowX(), qint64(1422 - 1177));
+
+    // Never clicked: the remembered corner, bottom left, without an arrow.
+    Fixture fresh;
+    fresh.panel.setCornerSource([] { return PanelCorner::BottomLeft; });
+    fresh.panel.setHasActivePanel(true);
+    QTRY_COMPARE(fresh.panel.window()->geometry(), QRect(8, 503, 255, 375));
+    QVERIFY(!fresh.panel.backgroundView()->showsArrow());
+    QCOMPARE(fresh.panel.backgroundView()->arrowEdge(), ArrowEdge::Bottom);
 }
 
 int main(int argc, char **argv) {

@@ -17,6 +17,10 @@ private Q_SLOTS:
     void convertsOnTheTraysScreen_data();
     void convertsOnTheTraysScreen();
     void describesRectanglesForTheTrace();
+    void anchorsAtWhatIsKnown_data();
+    void anchorsAtWhatIsKnown();
+    void opensInTheRememberedCornerWithoutArrow_data();
+    void opensInTheRememberedCornerWithoutArrow();
 };
 
 namespace {
@@ -261,6 +265,125 @@ void PanelGeometryTest::describesRectanglesForTheTrace() {
              QStringLiteral("{{585, 503}, {255, 375}}"));
     QCOMPARE(PanelGeometry::describe({584.5, -3, 0.25, 375}),
              QStringLiteral("{{584.5, -3}, {0.25, 375}}"));
+}
+
+void PanelGeometryTest::anchorsAtWhatIsKnown_data() {
+    QTest::addColumn<int>("openedBy");
+    QTest::addColumn<bool>("iconKnown");
+    QTest::addColumn<bool>("pointerKnown");
+    QTest::addColumn<bool>("lastClickKnown");
+    QTest::addColumn<QString>("anchor"); // "icon", "pointer", "last click" or "corner"
+
+    const struct {
+        PanelGeometry::OpenedBy by;
+        const char *name;
+    } openers[] = {{PanelGeometry::OpenedBy::TrayClick, "left click"},
+                   {PanelGeometry::OpenedBy::TrayMenu, "menu"},
+                   {PanelGeometry::OpenedBy::SecondInstance, "second instance"}};
+    for (const auto &opener : openers) {
+        const bool click = opener.by == PanelGeometry::OpenedBy::TrayClick;
+        const auto row = [&](const char *known) -> QTestData & {
+            return QTest::addRow("%s, %s", opener.name, known) << int(opener.by);
+        };
+        row("geometry known") << true << true << true << QStringLiteral("icon");
+        // Away from a click on the item the pointer is in the menu or anywhere at all.
+        row("pointer known") << false << true << false
+                             << (click ? QStringLiteral("pointer") : QStringLiteral("corner"));
+        row("pointer and an earlier click known")
+            << false << true << true
+            << (click ? QStringLiteral("pointer") : QStringLiteral("last click"));
+        row("only an earlier click known") << false << false << true << QStringLiteral("last click");
+        row("neither") << false << false << false << QStringLiteral("corner");
+    }
+}
+
+void PanelGeometryTest::anchorsAtWhatIsKnown() {
+    QFETCH(int, openedBy);
+    QFETCH(bool, iconKnown);
+    QFETCH(bool, pointerKnown);
+    QFETCH(bool, lastClickKnown);
+    QFETCH(QString, anchor);
+
+    // Qt's coordinates on a 1440 x 900 screen: the item in a top bar at the right, the pointer
+    // on it (or, away from a click, in the menu below it), an earlier click further left.
+    const QRect icon(1410, 0, 24, 22);
+    const QPoint pointer(1422, 11);
+    const QPoint lastClick(1300, 11);
+    PanelGeometry::AnchorFacts facts;
+    facts.openedBy = PanelGeometry::OpenedBy(openedBy);
+    if (iconKnown)
+        facts.iconGeometry = icon;
+    if (pointerKnown)
+        facts.pointer = pointer;
+    if (lastClickKnown)
+        facts.lastClick = lastClick;
+
+    const PanelGeometry::AnchorChoice choice = PanelGeometry::chooseAnchor(facts);
+    const QMap<QString, PanelGeometry::AnchorChoice> expected{
+        {QStringLiteral("icon"), {icon, std::nullopt}},
+        {QStringLiteral("pointer"), {QRect(), pointer}},
+        {QStringLiteral("last click"), {QRect(), lastClick}},
+        {QStringLiteral("corner"), {QRect(), std::nullopt}}};
+    QVERIFY(choice == expected.value(anchor));
+
+    // Whatever was chosen, the arrow points at the item or is not drawn at all.
+    const QRect screenRect(0, 0, 1440, 900);
+    const PanelGeometry::ScreenArea screen{bottomUp(kScreen1440), bottomUp(kScreen1440), 22.0};
+    PanelGeometry::Anchor placed;
+    placed.corner = PanelCorner::BottomLeft;
+    if (!choice.item.isEmpty())
+        placed.item = PanelGeometry::globalRect(choice.item, screenRect);
+    else if (choice.point)
+        placed.pointer = PanelGeometry::globalPoint(*choice.point, screenRect);
+    const PanelGeometry::Placement placement = PanelGeometry::placePanel(placed, screen);
+    QCOMPARE(placement.arrow, anchor != QLatin1String("corner"));
+    if (placement.arrow) {
+        const QPoint aimedAt = choice.point.value_or(icon.center());
+        const QRect panel = PanelGeometry::toQt(placement.target, screenRect);
+        QCOMPARE(placement.arrowEdge, ArrowEdge::Top);
+        QVERIFY(qAbs(panel.x() + placement.arrowX - aimedAt.x()) <= 1);
+    } else {
+        QCOMPARE(carrier(placement.target), QRectF(8, 22, 255, 375));
+    }
+}
+
+void PanelGeometryTest::opensInTheRememberedCornerWithoutArrow_data() {
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<QRectF>("available");
+    QTest::addColumn<QRectF>("target");
+    QTest::addColumn<bool>("arrowEdgeOnTop"); // the edge whose arrow room faces the bar
+
+    const int topRight = int(PanelCorner::TopRight), bottomRight = int(PanelCorner::BottomRight);
+    const int topLeft = int(PanelCorner::TopLeft), bottomLeft = int(PanelCorner::BottomLeft);
+    // With nothing reserved the bar is taken to be one status bar (22) deep.
+    QTest::newRow("top right") << topRight << kScreen1440 << QRectF(1177, 503, 255, 375) << true;
+    QTest::newRow("bottom right") << bottomRight << kScreen1440 << QRectF(1177, 22, 255, 375)
+                                  << false;
+    QTest::newRow("top left") << topLeft << kScreen1440 << QRectF(8, 503, 255, 375) << true;
+    QTest::newRow("bottom left") << bottomLeft << kScreen1440 << QRectF(8, 22, 255, 375) << false;
+    QTest::newRow("top right under a 30-deep top bar")
+        << topRight << QRectF(0, 0, 1440, 870) << QRectF(1177, 495, 255, 375) << true;
+    QTest::newRow("bottom left above a 40-deep dock")
+        << bottomLeft << QRectF(0, 40, 1440, 860) << QRectF(8, 40, 255, 375) << false;
+    QTest::newRow("top left beside a left side panel")
+        << topLeft << QRectF(48, 0, 1392, 900) << QRectF(56, 503, 255, 375) << true;
+}
+
+void PanelGeometryTest::opensInTheRememberedCornerWithoutArrow() {
+    QFETCH(int, corner);
+    QFETCH(QRectF, available);
+    QFETCH(QRectF, target);
+    QFETCH(bool, arrowEdgeOnTop);
+
+    const PanelGeometry::ScreenArea screen{bottomUp(kScreen1440), bottomUp(available), 22.0};
+    PanelGeometry::Anchor anchor;
+    anchor.corner = PanelCorner(corner);
+    const PanelGeometry::Placement placement = PanelGeometry::placePanel(anchor, screen);
+    QCOMPARE(carrier(placement.target), target);
+    QVERIFY(!placement.arrow);
+    QCOMPARE(placement.arrowEdge == ArrowEdge::Top, arrowEdgeOnTop);
+    // It grows from a spot inside its own frame, at the corner's side.
+    QVERIFY(carrier(placement.target).contains(carrier(placement.statusRect)));
 }
 
 QTEST_GUILESS_MAIN(PanelGeometryTest)

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void startAtLoginFollowsTheEntry();
     void failedStartAtLoginIsToldAndStaysOff();
     void aboutNamesWhatIsInUse();
+    void panelCornerIsChosenAndShown();
 };
 
 namespace {
@@ -42,9 +43,17 @@ struct Fixture {
     QSystemTrayIcon icon;
     int panelOpenings = 0;
     int webOpenings = 0;
+    PanelCorner storedCorner = PanelCorner::TopRight;
+    bool cornerCannotBeStored = false;
     TrayMenu menu{&icon,
                   {[this] { ++panelOpenings; }, [this] { ++webOpenings; },
-                   [] { return QStringLiteral("about text"); }},
+                   [] { return QStringLiteral("about text"); }, [this] { return storedCorner; },
+                   [this](PanelCorner corner) {
+                       if (cornerCannotBeStored)
+                           return WriteResult::failure(QStringLiteral("cannot write it"));
+                       storedCorner = corner;
+                       return WriteResult::success();
+                   }},
                   StartAtLogin(entryPath, QStringLiteral("/usr/bin/nerolan-menubar"), {}),
                   dialogs};
 };
@@ -55,7 +64,7 @@ void TrayMenuTest::offersItsItemsInOrder() {
     QCOMPARE(f.icon.contextMenu(), f.menu.menu());
     QCOMPARE(itemTexts(f.menu.menu()),
              QStringList({"Open panel", "Open web interface", "-", "Start at login",
-                          "About nerolan-menubar", "-", "Quit"}));
+                          "Panel at", "About nerolan-menubar", "-", "Quit"}));
     QVERIFY(f.menu.startAtLoginAction()->isCheckable());
 
     // A later item goes right before About.
@@ -63,7 +72,8 @@ void TrayMenuTest::offersItsItemsInOrder() {
     f.menu.insertBeforeAbout(&extra);
     QCOMPARE(itemTexts(f.menu.menu()),
              QStringList({"Open panel", "Open web interface", "-", "Start at login",
-                          "Choose server folder…", "About nerolan-menubar", "-", "Quit"}));
+                          "Panel at", "Choose server folder…", "About nerolan-menubar", "-",
+                          "Quit"}));
 }
 
 void TrayMenuTest::itemsDoWhatTheySay() {
@@ -129,6 +139,37 @@ void TrayMenuTest::aboutNamesWhatIsInUse() {
           QStringLiteral("12010"), QStringLiteral("12017"), QString::fromLatin1(qVersion()),
           QStringLiteral("system log")})
         QVERIFY2(text.contains(part), qPrintable(part));
+}
+
+void TrayMenuTest::panelCornerIsChosenAndShown() {
+    Fixture f;
+    QMenu *corners = f.menu.panelCornerMenu();
+    QCOMPARE(itemTexts(corners),
+             QStringList({"Top right", "Bottom right", "Top left", "Bottom left"}));
+    const auto checked = [&] {
+        QStringList marked;
+        for (const QAction *action : corners->actions()) {
+            if (action->isChecked())
+                marked.append(action->text());
+        }
+        return marked;
+    };
+    QCOMPARE(checked(), QStringList{QStringLiteral("Top right")});
+
+    item(corners, QStringLiteral("Bottom left"))->trigger();
+    QCOMPARE(f.storedCorner, PanelCorner::BottomLeft);
+    QCOMPARE(checked(), QStringList{QStringLiteral("Bottom left")});
+
+    // A corner that cannot be remembered is told, and the mark stays on the remembered one.
+    f.cornerCannotBeStored = true;
+    item(corners, QStringLiteral("Top left"))->trigger();
+    QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("cannot write it")});
+    QCOMPARE(checked(), QStringList{QStringLiteral("Bottom left")});
+
+    // Changed behind the menu's back (another instance, the file edited): shown when it opens.
+    f.storedCorner = PanelCorner::BottomRight;
+    Q_EMIT f.menu.menu()->aboutToShow();
+    QCOMPARE(checked(), QStringList{QStringLiteral("Bottom right")});
 }
 
 QTEST_MAIN(TrayMenuTest)

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void fileThatCannotBeReadGivesDefaults();
     void storedRootSurvivesARestartAndKeepsOtherLines();
     void fileLivesInTheUsersConfigFolder();
+    void panelCornerIsRememberedOrTheDefault_data();
+    void panelCornerIsRememberedOrTheDefault();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -159,6 +161,36 @@ void AppSettingsTest::fileLivesInTheUsersConfigFolder() {
     qputenv("XDG_CONFIG_HOME", m_dir->path().toLocal8Bit());
     QCOMPARE(AppSettings::filePath(),
              m_dir->filePath(QStringLiteral("nerolan/nerolan-menubar.conf")));
+}
+
+void AppSettingsTest::panelCornerIsRememberedOrTheDefault_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("corner");
+    QTest::newRow("no file") << QByteArray() << int(PanelCorner::TopRight);
+    QTest::newRow("stored") << QByteArray("[General]\npanelCorner=bottom-left\n")
+                            << int(PanelCorner::BottomLeft);
+    QTest::newRow("unknown value") << QByteArray("[General]\npanelCorner=middle\n")
+                                   << int(PanelCorner::TopRight);
+}
+
+void AppSettingsTest::panelCornerIsRememberedOrTheDefault() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, corner);
+    if (!stored.isNull()) {
+        QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored + "serverRoot=/srv/Nerolan\n");
+    }
+    QCOMPARE(int(AppSettings::panelCorner(m_file)), corner);
+
+    // Choosing another corner is read back on the next run and keeps the other keys.
+    QString error;
+    QVERIFY2(AppSettings::storePanelCorner(PanelCorner::BottomRight, &error, m_file),
+             qPrintable(error));
+    QCOMPARE(AppSettings::panelCorner(m_file), PanelCorner::BottomRight);
+    if (!stored.isNull())
+        QCOMPARE(AppSettings::resolve({}, m_file).serverRoot, QStringLiteral("/srv/Nerolan"));
 }
 
 QTEST_GUILESS_MAIN(AppSettingsTest)

@@ -38,7 +38,14 @@ void BackgroundView::setArrowEdge(ArrowEdge edge) {
     update();
 }
 
-QPainterPath BackgroundView::bodyPath(const QSizeF &bounds, qint64 arrowX) {
+void BackgroundView::setShowsArrow(bool shows) {
+    if (shows == m_showsArrow)
+        return;
+    m_showsArrow = shows;
+    update();
+}
+
+QPainterPath BackgroundView::bodyPath(const QSizeF &bounds, qint64 arrowX, bool withArrow) {
     const double minX = kLineThickness;
     const double minY = kLineThickness;
     const double maxX = bounds.width() - kLineThickness;
@@ -51,7 +58,8 @@ QPainterPath BackgroundView::bodyPath(const QSizeF &bounds, qint64 arrowX) {
     const double baseLeft = double(arrowX - kArrowHalfBase);
 
     QPainterPath path;
-    path.moveTo(tip, maxY);
+    // Without an arrow its tip lies on the body's edge, between the base's ends.
+    path.moveTo(tip, withArrow ? maxY : bodyTop);
     path.lineTo(baseRight, bodyTop);
     path.lineTo(maxX - r, bodyTop);
     path.cubicTo(QPointF(maxX, bodyTop), QPointF(maxX, bodyTop), QPointF(maxX, bodyTop - r));
@@ -71,7 +79,7 @@ void BackgroundView::paintEvent(QPaintEvent *) {
     // On a side the shape is built for the view's bounds turned a quarter, arrow on top.
     const bool sideways = m_arrowEdge == ArrowEdge::Left || m_arrowEdge == ArrowEdge::Right;
     const QSizeF bounds = sideways ? QSizeF(size()).transposed() : QSizeF(size());
-    const QPainterPath body = bodyPath(bounds, m_arrowX);
+    const QPainterPath body = bodyPath(bounds, m_arrowX, m_showsArrow);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

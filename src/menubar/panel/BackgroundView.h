@@ -34,6 +34,11 @@ public:
     ArrowEdge arrowEdge() const { return m_arrowEdge; }
     void setArrowEdge(ArrowEdge edge);
 
+    // Without an arrow the edge that would carry it is straight; the room it takes stays, so
+    // the controls keep their place.
+    bool showsArrow() const { return m_showsArrow; }
+    void setShowsArrow(bool shows);
+
     // Where the panel's controls go: inside the body, clear of the arrow and the corners.
     // It keeps the full panel's size while the window grows, which only uncovers it.
     QWidget *contentArea() const { return m_contentArea; }
@@ -45,7 +50,7 @@ public:
     // The body's outline for a view of `bounds`, in bottom-up view coordinates (origin at the
     // bottom-left corner, y up) with the arrow on the top edge. It runs clockwise from the
     // arrow's tip; each corner is a cubic curve with both control points on the corner.
-    static QPainterPath bodyPath(const QSizeF &bounds, qint64 arrowX);
+    static QPainterPath bodyPath(const QSizeF &bounds, qint64 arrowX, bool withArrow = true);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,5 +61,6 @@ private:
 
     qint64 m_arrowX = 0;
     ArrowEdge m_arrowEdge = ArrowEdge::Top;
+    bool m_showsArrow = true;
     QWidget *m_contentArea;
 };

@@ -6,10 +6,28 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-Panel::Panel(bool positionedByUs)
-    : QWidget(nullptr, positionedByUs
-                           ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                           : Qt::Window | Qt::FramelessWindowHint)
+namespace {
+Qt::WindowFlags flagsFor(PanelWindowKind kind) {
+    switch (kind) {
+    case PanelWindowKind::Placed:
+        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    case PanelWindowKind::Unmanaged:
+        // A normal window's type, not a tool's: compositors give the keyboard to an
+        // override-redirect window only when its type is not one of the utility kinds, and
+        // the panel needs it for its fields and for Escape.
+        return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+               Qt::X11BypassWindowManagerHint;
+    case PanelWindowKind::LayerSurface:
+    case PanelWindowKind::Floating:
+        return Qt::Window | Qt::FramelessWindowHint;
+    }
+    return Qt::Window;
+}
+} // namespace
+
+Panel::Panel(PanelWindowKind kind)
+    : QWidget(nullptr, flagsFor(kind))
+    , m_kind(kind)
     , m_backgroundView(new BackgroundView(this)) {
     setObjectName(QStringLiteral("Panel"));
     // What a screen reader announces when the panel takes the focus.

@@ -4,6 +4,20 @@
 
 class BackgroundView;
 
+// What kind of window the panel is, by what the windowing system lets a client do.
+enum class PanelWindowKind {
+    // X11 with a window manager: a frameless tool window above the others, placed by us.
+    Placed,
+    // X11 through XWayland: a compositor places (centres) every managed X window it maps, so the
+    // panel is an override-redirect window, which it leaves where we put it.
+    Unmanaged,
+    // Wayland with the layer shell: a layer surface anchored to the tray's corner.
+    LayerSurface,
+    // Wayland without a way to place it: the compositor decides where it goes. A fixed size
+    // makes tiling compositors float it instead of filling the workspace with it.
+    Floating,
+};
+
 // The panel window: no title bar or frame, transparent except for what its BackgroundView
 // draws, above other windows, and able to take the keyboard focus (a Qt::Popup would grab
 // the mouse and keyboard instead). It reports what should close it and leaves the deciding
@@ -11,9 +25,9 @@ class BackgroundView;
 class Panel : public QWidget {
     Q_OBJECT
 public:
-    // `positionedByUs` is false where the windowing system places windows itself (Wayland
-    // without XWayland): the panel is then an ordinary frameless window.
-    explicit Panel(bool positionedByUs);
+    explicit Panel(PanelWindowKind kind);
+
+    PanelWindowKind kind() const { return m_kind; }
 
     BackgroundView *backgroundView() const { return m_backgroundView; }
 
@@ -36,5 +50,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    PanelWindowKind m_kind;
     BackgroundView *m_backgroundView;
 };

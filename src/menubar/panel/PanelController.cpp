@@ -4,6 +4,7 @@
 #include "CurrentClick.h"
 #include "DesktopOpener.h"
 #include "Dialogs.h"
+#include "LayerShell.h"
 #include "OpeningPace.h"
 #include "Panel.h"
 #include "PanelGeometry.h"
@@ -43,10 +44,22 @@ int releaseDelayMs() {
     return ok && ms >= 0 ? ms : kDefaultReleaseDelayMs;
 }
 
-bool platformLetsClientsPlaceWindows() {
-    // A Wayland client cannot position its top-level windows. Where XWayland is available
-    // the application runs through it (xcb) and places the panel as usual.
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+PanelWindowKind windowKindForPlatform() {
+    // A Wayland client cannot position its top-level windows; a layer surface it can anchor
+    // to an edge of the screen, where the compositor offers them.
+    if (onWayland())
+        return LayerShell::compositorOffersIt() ? PanelWindowKind::LayerSurface
+                                                : PanelWindowKind::Floating;
+    // An X client whose display is served by XWayland: the compositor re-places managed X
+    // windows, so the panel must not be one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return PanelWindowKind::Unmanaged;
+    return PanelWindowKind::Placed;
 }
 
 // The placement worked out on the screen it applies to.
@@ -56,8 +69,10 @@ struct ScreenPlacement {
     QRect referenceScreen; // in Qt's global coordinates
 };
 
-ScreenPlacement placementFor(const QRect &trayGeometry, std::optional<QPoint> pointer,
+ScreenPlacement placementFor(const PanelGeometry::AnchorChoice &choice, PanelCorner corner,
                              const QSizeF &panelSize) {
+    const QRect &trayGeometry = choice.item;
+    std::optional<QPoint> pointer = choice.point;
     const QList<QScreen *> screens = QGuiApplication::screens();
     QList<QRect> geometries;
     for (const QScreen *screen : screens)
@@ -85,6 +100,7 @@ ScreenPlacement placementFor(const QRect &trayGeometry, std::optional<QPoint> po
         topBar > 0 ? double(topBar) : PanelGeometry::kDefaultStatusBarThickness;
 
     PanelGeometry::Anchor anchor;
+    anchor.corner = corner;
     if (!trayGeometry.isEmpty())
         anchor.item = PanelGeometry::globalRect(trayGeometry, result.referenceScreen);
     else if (pointer)
@@ -100,7 +116,9 @@ PanelController::PanelController(PanelControllerDelegate *delegate, Dialogs &dia
     , m_delegate(delegate)
     , m_dialogs(dialogs)
     , m_st(std::make_unique<stack>())
-    , m_positionsWindow(platformLetsClientsPlaceWindows())
+    , m_windowKind(windowKindForPlatform())
+    // Qt's Wayland windows have no opacity of their own.
+    , m_fades(!onWayland())
     , m_webOpener(new DesktopOpener(this)) {
     m_orderOutTimer.setSingleShot(true);
     m_orderOutTimer.setInterval(kOrderOutDelayMs);
@@ -120,6 +138,7 @@ void PanelController::setStatusik(StatusIndicatorView *view) {
 void PanelController::setHasActivePanel(bool active) {
     if (active == m_hasActivePanel)
         return;
+    qCDebug(lcPanel, "Panel %s", active ? "opens" : "closes");
     if (active && m_closedByFocusLoss.isValid() &&
         m_closedByFocusLoss.elapsed() < kFocusLossClickWindowMs) {
         m_closedByFocusLoss.invalidate();
@@ -140,11 +159,32 @@ Panel *PanelController::window() {
     if (m_window)
         return m_window.get();
 
-    m_window = std::make_unique<Panel>(m_positionsWindow);
+    m_window = std::make_unique<Panel>(m_windowKind);
     Panel *panel = m_window.get();
+    // Says in the log why the panel opens where it does on this desktop.
+    switch (m_windowKind) {
+    case PanelWindowKind::Placed:
+        qCInfo(lcPanel, "The panel is a window placed at the tray item");
+        break;
+    case PanelWindowKind::Unmanaged:
+        qCInfo(lcPanel, "The panel is an unmanaged X window placed at the tray item (XWayland)");
+        break;
+    case PanelWindowKind::LayerSurface:
+        qCInfo(lcPanel, "The panel is a layer surface at the tray's corner (Wayland)");
+        break;
+    case PanelWindowKind::Floating:
+        qCInfo(lcPanel, "The panel is a floating window that the compositor places (Wayland)");
+        break;
+    }
     connect(panel, &Panel::resignedKey, this, &PanelController::windowDidResignKey);
-    connect(panel, &Panel::cancelOperation, this, [this] { setHasActivePanel(false); });
-    connect(panel, &Panel::willClose, this, [this] { setHasActivePanel(false); });
+    connect(panel, &Panel::cancelOperation, this, [this] {
+        qCDebug(lcPanel, "Escape closes the panel");
+        setHasActivePanel(false);
+    });
+    connect(panel, &Panel::willClose, this, [this] {
+        qCDebug(lcPanel, "The panel's window is being closed");
+        setHasActivePanel(false);
+    });
 
     m_grow = new QPropertyAnimation(panel, "geometry", panel);
     m_grow->setObjectName(QStringLiteral("panelGrow"));
@@ -184,16 +224,30 @@ void PanelController::openPanel() {
     m_grow->stop();
     m_fadeIn->stop();
 
-    panel->setWindowOpacity(0.0);
-    if (m_positionsWindow) {
+    if (m_fades)
+        panel->setWindowOpacity(0.0);
+    if (positionsWindow()) {
         // The panel's size with its arrow on the top or bottom edge (larger when a big font needs
         // more room); a side arrow reshapes it.
         const QSizeF panelSize(backgroundView()->neededSize());
-        const ScreenPlacement where =
-            placementFor(trayGeometry(), CurrentClick::pointerPosition(), panelSize);
+        PanelGeometry::AnchorFacts facts;
+        // Without a click being handled the opening came from the tray menu or from a second
+        // start of the app; neither says where the item is now.
+        const bool byClick = CurrentClick::leftPressModifiers().has_value();
+        facts.openedBy = byClick ? PanelGeometry::OpenedBy::TrayClick
+                                 : PanelGeometry::OpenedBy::TrayMenu;
+        facts.iconGeometry = trayGeometry();
+        facts.pointer = CurrentClick::pointerPosition();
+        facts.lastClick = m_lastClick;
+        const PanelGeometry::AnchorChoice choice = PanelGeometry::chooseAnchor(facts);
+        if (byClick && choice.point)
+            m_lastClick = choice.point;
+        const ScreenPlacement where = placementFor(
+            choice, m_corner ? m_corner() : PanelCorners::kDefault, panelSize);
         const PanelGeometry::Placement &placement = where.placement;
         backgroundView()->setArrowEdge(placement.arrowEdge);
         backgroundView()->setArrowX(placement.arrowX);
+        backgroundView()->setShowsArrow(placement.arrow);
         const QRect from = PanelGeometry::toQt(placement.statusRect, where.referenceScreen);
         const QRect to = PanelGeometry::toQt(placement.target, where.referenceScreen);
 
@@ -202,7 +256,11 @@ void PanelController::openPanel() {
         panel->setGeometry(from);
         panel->show();
         panel->raise();
-        panel->activateWindow();
+        // Under XWayland the compositor alone hands out the keyboard: an X window that takes it
+        // itself is refocused away at once, which closed the panel the moment it opened. There
+        // the panel waits for the compositor (or a click on it) to give it the keyboard.
+        if (m_windowKind != PanelWindowKind::Unmanaged)
+            panel->activateWindow();
 
         if (pace.logPlacement) {
             qCInfo(lcPanel).noquote()
@@ -216,35 +274,57 @@ void PanelController::openPanel() {
         m_grow->setEndValue(to);
         m_grow->start();
     } else {
-        // The compositor decides where the window goes; the arrow cannot point at anything.
-        backgroundView()->setArrowEdge(ArrowEdge::Top);
-        const QSize size = backgroundView()->neededSize();
-        backgroundView()->setArrowX(qint64(size.width() / 2));
-        panel->resize(size);
-        panel->show();
-        panel->raise();
-        panel->activateWindow();
+        openAtCompositorsPlace();
     }
-    m_fadeIn->setDuration(pace.durationMs);
-    m_fadeIn->setStartValue(0.0);
-    m_fadeIn->setEndValue(1.0);
-    m_fadeIn->start();
+    if (m_fades) {
+        m_fadeIn->setDuration(pace.durationMs);
+        m_fadeIn->setStartValue(0.0);
+        m_fadeIn->setEndValue(1.0);
+        m_fadeIn->start();
+    }
 
     // The refresh does not wait for the animation.
     if (m_refreshHook)
         m_refreshHook();
 }
 
+void PanelController::openAtCompositorsPlace() {
+    Panel *panel = window();
+    // Where the compositor puts the window, nothing tells where the tray item is: no arrow.
+    const PanelCorner corner = m_corner ? m_corner() : PanelCorners::kDefault;
+    const bool layer = m_windowKind == PanelWindowKind::LayerSurface;
+    backgroundView()->setArrowEdge(layer && !PanelCorners::isTop(corner) ? ArrowEdge::Bottom
+                                                                         : ArrowEdge::Top);
+    backgroundView()->setShowsArrow(false);
+    const QSize size = backgroundView()->neededSize();
+    backgroundView()->setArrowX(qint64(size.width() / 2));
+    panel->setFixedSize(size);
+    if (layer) {
+        // Made (again, after the native window was given back) before it shows: the surface's
+        // role is fixed when it first maps.
+        panel->createWinId();
+        LayerShell::anchor(panel->windowHandle(), corner, int(PanelGeometry::kScreenEdgeGap));
+    }
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
+}
+
 void PanelController::closePanel() {
     if (!m_window)
         return;
+    if (!m_fades) {
+        // Nothing to fade out: the panel goes at once.
+        m_orderOutTimer.start(0);
+        return;
+    }
     // Only the fade-in is overtaken; a growing frame finishes where it was going.
     m_fadeIn->stop();
     m_fadeOut->setDuration(kCloseFadeMs);
     m_fadeOut->setStartValue(m_window->windowOpacity());
     m_fadeOut->setEndValue(0.0);
     m_fadeOut->start();
-    m_orderOutTimer.start();
+    m_orderOutTimer.start(kOrderOutDelayMs);
 }
 
 void PanelController::orderOut() {
@@ -279,6 +359,7 @@ void PanelController::windowDidResignKey() {
     // the loss while the window is being hidden, when it still counts as visible but is
     // already marked hidden.
     if (m_window && m_window->isVisible() && !m_window->isHidden() && m_hasActivePanel) {
+        qCDebug(lcPanel, "The panel lost the focus and closes");
         setHasActivePanel(false);
         m_closedByFocusLoss.start();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Panel.h"
+#include "PanelCorner.h"
 #include "StatusUiSeams.h"
 
 #include <QElapsedTimer>
@@ -9,11 +11,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BackgroundView;
 class DesktopOpener;
 class Dialogs;
-class Panel;
 class QPropertyAnimation;
 class QWidget;
 class stack;
@@ -67,11 +69,25 @@ public:
     // What opens the web interface; tests give it an opener of their own.
     DesktopOpener &webOpener() { return *m_webOpener; }
 
-    // False where the platform does not let a client place its windows (Wayland): the panel
-    // then opens as a normal focused window wherever the compositor puts it. Decided from
-    // the platform's name; tests may force either way before the window is made.
-    bool positionsWindow() const { return m_positionsWindow; }
-    void setPositionsWindow(bool positions) { m_positionsWindow = positions; }
+    // What kind of window the panel is (placed by us, unmanaged under XWayland, or floating
+    // where the compositor alone places it). Decided from the platform; tests may force one
+    // before the window is made.
+    PanelWindowKind windowKind() const { return m_windowKind; }
+    void setWindowKind(PanelWindowKind kind) { m_windowKind = kind; }
+    // Placed by us in global coordinates, grown from the status rectangle.
+    bool positionsWindow() const {
+        return m_windowKind == PanelWindowKind::Placed ||
+               m_windowKind == PanelWindowKind::Unmanaged;
+    }
+
+    // Whether the panel fades in and out. Off where the platform cannot change a window's
+    // opacity (Wayland), which would only warn on every step of the fade.
+    bool fades() const { return m_fades; }
+    void setFades(bool fades) { m_fades = fades; }
+
+    // The corner the panel opens at when nothing tells where the tray item is; read on every
+    // opening, so a new choice applies at once. Top right when not set.
+    void setCornerSource(std::function<PanelCorner()> source) { m_corner = std::move(source); }
 
     // A panel that has stayed closed for this long (60 s unless NEROLAN_PANEL_RELEASE_MS,
     // read when the controller is made, says otherwise) gives back its native window and
@@ -85,6 +101,7 @@ Q_SIGNALS:
 
 private:
     void openPanel();
+    void openAtCompositorsPlace();
     void closePanel();
     void orderOut();
     void windowDidResignKey();
@@ -95,7 +112,11 @@ private:
     StatusIndicatorView *m_statusik = nullptr;
     std::unique_ptr<stack> m_st;
     bool m_hasActivePanel = false;
-    bool m_positionsWindow;
+    PanelWindowKind m_windowKind;
+    bool m_fades;
+    // Where the tray item was last clicked (Qt's global coordinates), when a click told it.
+    std::optional<QPoint> m_lastClick;
+    std::function<PanelCorner()> m_corner;
     std::unique_ptr<Panel> m_window;
     QPropertyAnimation *m_grow = nullptr;
     QPropertyAnimation *m_fadeIn = nullptr;

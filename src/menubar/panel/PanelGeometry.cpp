@@ -177,6 +177,41 @@ BottomUpRect panelFrame(const QSizeF &panelSize, ArrowEdge edge) {
     return {0.0, 0.0, panelSize.width(), panelSize.height()};
 }
 
+AnchorChoice chooseAnchor(const AnchorFacts &facts) {
+    if (!facts.iconGeometry.isEmpty())
+        return {facts.iconGeometry, std::nullopt};
+    if (facts.openedBy == OpenedBy::TrayClick) {
+        if (facts.hostPoint)
+            return {QRect(), facts.hostPoint};
+        if (facts.pointer)
+            return {QRect(), facts.pointer};
+    }
+    return {QRect(), facts.lastClick};
+}
+
+Placement cornerPlacement(PanelCorner corner, const ScreenArea &screen, const QSizeF &panelSize) {
+    Placement placement;
+    const bool top = PanelCorners::isTop(corner);
+    placement.arrowEdge = top ? ArrowEdge::Top : ArrowEdge::Bottom;
+    placement.arrow = false;
+    const double reserved = reservedAlong(placement.arrowEdge, screen);
+    const double bar = reserved > 0 ? reserved : screen.statusBarThickness;
+    const BottomUpRect frame = panelFrame(panelSize, placement.arrowEdge);
+    placement.target = frame;
+    placement.target.x = PanelCorners::isRight(corner)
+                             ? screen.frame.maxX() - kScreenEdgeGap - frame.width
+                             : screen.frame.x + kScreenEdgeGap;
+    placement.target.y = top ? screen.frame.maxY() - bar - frame.height : screen.frame.y + bar;
+    keepInside(placement.target, screen.available);
+    const double spotX = PanelCorners::isRight(corner)
+                             ? placement.target.maxX() - kFallbackStatusWidth
+                             : placement.target.x;
+    const double spotY = top ? placement.target.maxY() - bar : placement.target.y;
+    placement.statusRect = {spotX, spotY, kFallbackStatusWidth, bar};
+    placement.arrowX = arrowXFor(placement.statusRect, placement.target);
+    return placement;
+}
+
 Placement placePanel(const Anchor &anchor, const ScreenArea &screen, const QSizeF &panelSize) {
     Placement placement;
     std::optional<BottomUpRect> item = anchor.item;
@@ -184,9 +219,12 @@ Placement placePanel(const Anchor &anchor, const ScreenArea &screen, const QSize
         const BottomUpRect spot{anchor.pointer->x, anchor.pointer->y, 0.0, 0.0};
         item = itemAtPointer(*anchor.pointer, trayEdge(spot, screen), screen);
     }
+    if (!item && anchor.corner)
+        return cornerPlacement(*anchor.corner, screen, panelSize);
     if (!item) {
         placement.statusRect = fallbackStatusRect(screen);
         placement.arrowEdge = ArrowEdge::Top;
+        placement.arrow = false;
     } else {
         placement.arrowEdge = trayEdge(*item, screen);
         // The panel grows out of the rectangle next to the item, on the side facing inwards.

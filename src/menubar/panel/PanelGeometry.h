@@ -1,6 +1,9 @@
 #pragma once
 
+#include "PanelCorner.h"
+
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSizeF>
 #include <QString>
@@ -73,12 +76,41 @@ struct ScreenArea {
     double statusBarThickness = kDefaultStatusBarThickness;
 };
 
-// Where the panel opens from: the tray item's rectangle when the tray host tells it, else the
-// pointer's position at the click; nothing of either leaves the centred fallback.
+// Where the panel opens from: the tray item's rectangle when the tray host tells it, else a
+// point where the item was clicked, else the remembered corner; nothing at all leaves the
+// centred fallback.
 struct Anchor {
     std::optional<BottomUpRect> item;
     std::optional<BottomUpPoint> pointer;
+    std::optional<PanelCorner> corner;
 };
+
+// What opened the panel. Only a click on the tray item says anything about where the pointer
+// and the item are right now; the menu's "Open panel" is clicked somewhere in the menu, and a
+// second start of the app comes from a terminal or a launcher.
+enum class OpenedBy { TrayClick, TrayMenu, SecondInstance };
+
+// What is known of the tray item's place as the panel opens, in Qt's global coordinates.
+struct AnchorFacts {
+    OpenedBy openedBy = OpenedBy::TrayClick;
+    QRect iconGeometry;              // empty when the tray host does not tell it
+    std::optional<QPoint> hostPoint; // screen coordinates the tray host sent with the click
+    std::optional<QPoint> pointer;   // the pointer as the click was handled, when it follows clicks
+    std::optional<QPoint> lastClick; // where the item was clicked the last time one was known
+};
+
+// The best of those facts: the item's rectangle, else a point on the item, else neither, and the
+// panel goes to the remembered corner.
+struct AnchorChoice {
+    QRect item;
+    std::optional<QPoint> point;
+    bool operator==(const AnchorChoice &) const = default;
+};
+
+// Best first: the item's geometry; for a click on the item the host's coordinates, then the
+// pointer; then where the item was last clicked. A click that tells nothing new leaves the
+// last known place standing, since tray items rarely move.
+AnchorChoice chooseAnchor(const AnchorFacts &facts);
 
 struct Placement {
     BottomUpRect statusRect; // where the panel grows from
@@ -87,6 +119,9 @@ struct Placement {
     // The arrow tip in the panel's own coordinates, along the edge that carries it: x for an
     // arrow on the top or bottom edge, y counted from the panel's top for one on a side.
     qint64 arrowX = 0;
+    // False when nothing known points at the tray item (the remembered corner, the fallback):
+    // an arrow would point at nothing.
+    bool arrow = true;
 };
 
 // The status rectangle when the tray item's rectangle is unknown: 64 wide, one bar high,
@@ -120,8 +155,14 @@ BottomUpRect panelFrame(const QSizeF &panelSize, ArrowEdge edge);
 Placement placePanel(const Anchor &anchor, const ScreenArea &screen,
                      const QSizeF &panelSize = QSizeF(kPanelWidth, kPanelHeight));
 inline Placement placePanel(const std::optional<BottomUpRect> &item, const ScreenArea &screen) {
-    return placePanel(Anchor{item, std::nullopt}, screen);
+    return placePanel(Anchor{item, std::nullopt, std::nullopt}, screen);
 }
+
+// The panel in the remembered corner, without an arrow: its edge towards the bar (the area a
+// desktop panel reserves along that edge, else one status bar's thickness) meets the bar, its
+// side keeps 8 from the screen's side; it grows from a status-rectangle-sized spot there.
+Placement cornerPlacement(PanelCorner corner, const ScreenArea &screen,
+                          const QSizeF &panelSize = QSizeF(kPanelWidth, kPanelHeight));
 
 // A rectangle as "{{585, 503}, {255, 375}}", for the placement trace.
 QString describe(const BottomUpRect &rect);

@@ -12,6 +12,17 @@ namespace {
 // Tray hosts ask for different sizes (16 to 24 points, doubled on HiDPI screens); handing
 // them each size drawn natively keeps the circle crisp instead of scaled.
 constexpr int kIconSizes[] = {16, 22, 24, 32, 44, 48, 64};
+
+// Whether the pointer's position, read as the tray host's click arrives, is where that click
+// happened. A Wayland client learns the pointer only over its own surfaces; an X client under
+// XWayland sees the X pointer, which stays where it last was over an X window while clicks land
+// on a Wayland bar. A stale position would anchor the panel somewhere in the screen's middle.
+bool pointerFollowsTrayClicks() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return false;
+    return !(platform == QLatin1String("xcb") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
 } // namespace
 
 StatusItemView::StatusItemView(QSystemTrayIcon *statusItem, QObject *parent)
@@ -20,10 +31,15 @@ StatusItemView::StatusItemView(QSystemTrayIcon *statusItem, QObject *parent)
     connect(m_statusItem, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A plain left click is the tray's counterpart of the menu-bar click. Read
-                // now, the pointer is still where the click happened: the only hint of the
-                // item's place on tray hosts that never tell its geometry.
-                if (reason == QSystemTrayIcon::Trigger)
-                    mouseDown(QGuiApplication::queryKeyboardModifiers(), QCursor::pos());
+                // now, the pointer is still where the click happened (where it follows
+                // clicks at all): the only hint of the item's place on tray hosts that never
+                // tell its geometry.
+                if (reason != QSystemTrayIcon::Trigger)
+                    return;
+                std::optional<QPoint> pointer;
+                if (pointerFollowsTrayClicks())
+                    pointer = QCursor::pos();
+                mouseDown(QGuiApplication::queryKeyboardModifiers(), pointer);
             });
     drawRect();
 }

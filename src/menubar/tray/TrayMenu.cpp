@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -27,6 +28,7 @@ TrayMenu::TrayMenu(QSystemTrayIcon *statusItem, Actions actions, StartAtLogin st
     m_startAtLogin = m_menu->addAction(tr("Start at login"));
     m_startAtLogin->setCheckable(true);
     connect(m_startAtLogin, &QAction::triggered, this, &TrayMenu::toggleStartAtLogin);
+    addPanelCornerMenu();
     m_about = m_menu->addAction(tr("About nerolan-menubar"));
     connect(m_about, &QAction::triggered, this, [this] {
         if (m_actions.aboutText)
@@ -40,7 +42,9 @@ TrayMenu::TrayMenu(QSystemTrayIcon *statusItem, Actions actions, StartAtLogin st
     // the check mark is read from it whenever the menu is about to show, and once now for
     // hosts that copy the menu when it is set.
     connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayMenu::showStartAtLoginState);
+    connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayMenu::showPanelCorner);
     showStartAtLoginState();
+    showPanelCorner();
     if (statusItem)
         statusItem->setContextMenu(m_menu.get());
 }
@@ -72,6 +76,54 @@ void TrayMenu::toggleStartAtLogin(bool wanted) {
     showStartAtLoginState();
     if (!result)
         m_dialogs.message(result.error);
+}
+
+void TrayMenu::addPanelCornerMenu() {
+    // Only where the tray host tells nothing of the item's place does the panel go to this
+    // corner; everywhere else it opens at the item and the choice changes nothing.
+    m_panelCornerMenu = m_menu->addMenu(QStringLiteral("Panel at"));
+    m_panelCornerMenu->setObjectName(QStringLiteral("panelCornerMenu"));
+    auto *group = new QActionGroup(m_panelCornerMenu);
+    for (PanelCorner corner : PanelCorners::kAll) {
+        QString text;
+        switch (corner) {
+        case PanelCorner::TopRight:
+            text = QStringLiteral("Top right");
+            break;
+        case PanelCorner::BottomRight:
+            text = QStringLiteral("Bottom right");
+            break;
+        case PanelCorner::TopLeft:
+            text = QStringLiteral("Top left");
+            break;
+        case PanelCorner::BottomLeft:
+            text = QStringLiteral("Bottom left");
+            break;
+        }
+        QAction *action = m_panelCornerMenu->addAction(text);
+        action->setCheckable(true);
+        action->setData(int(corner));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, corner] { choosePanelCorner(corner); });
+    }
+}
+
+void TrayMenu::choosePanelCorner(PanelCorner corner) {
+    if (m_actions.choosePanelCorner) {
+        const WriteResult result = m_actions.choosePanelCorner(corner);
+        if (!result)
+            m_dialogs.message(result.error);
+    }
+    // The mark shows what is remembered, also after a failed write.
+    showPanelCorner();
+}
+
+void TrayMenu::showPanelCorner() {
+    const PanelCorner current =
+        m_actions.panelCorner ? m_actions.panelCorner() : PanelCorners::kDefault;
+    for (QAction *action : m_panelCornerMenu->actions())
+        action->setChecked(action->data().toInt() == int(current));
 }
 
 void TrayMenu::showStartAtLoginState() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PanelCorner.h"
+
+class QWindow;
+
+// The panel as a Wayland layer surface: the one way a Wayland client may put a window at an
+// edge of the screen (next to a bar, inside the area the bar leaves free). Available where the
+// app was built with LayerShellQt and the compositor offers the wlr layer shell (sway and the
+// other wlroots compositors, KDE Plasma); GNOME does not.
+namespace LayerShell {
+
+// Whether this build can make layer surfaces at all.
+bool builtIn();
+
+// Whether the Wayland compositor named by WAYLAND_DISPLAY offers the layer shell, asked once on a
+// connection of our own, so it can be known before the application picks its platform. False
+// without a Wayland display or in a build without layer surfaces.
+bool compositorOffersIt();
+
+// Makes `window`, created but not yet shown, a layer surface above normal windows, anchored to
+// `corner` and kept `edgeGap` from the screen's side, that holds the keyboard while it is open.
+// Does nothing in a build without layer surfaces.
+void anchor(QWindow *window, PanelCorner corner, int edgeGap);
+
+
+} // namespace LayerShell
