@@ -224,6 +224,11 @@
         <extracomment>Caption before the server&apos;s state in the panel.</extracomment>
         <translation>Stav:</translation>
     </message>
+    <message>
+        <source>%1 size</source>
+        <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
+        <translation>%1 – velikost</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -236,9 +241,13 @@
         <translation>Webové rozhraní nelze otevřít: HTTP port %1 není platný port.</translation>
     </message>
     <message>
-        <source>Cannot open %1 in the default browser.</source>
-        <extracomment>%1 is the web interface&apos;s address.</extracomment>
-        <translation>%1 nelze otevřít ve výchozím prohlížeči.</translation>
+        <source>Cannot open %1 in the default browser: %2.
+
+Open that address in a web browser to reach the server&apos;s web interface.</source>
+        <extracomment>%1 is the web interface&apos;s address, %2 what the opener said, in English.</extracomment>
+        <translation>%1 nelze otevřít ve výchozím prohlížeči: %2.
+
+Chcete-li se dostat k webovému rozhraní serveru, otevřete tuto adresu ve webovém prohlížeči.</translation>
     </message>
 </context>
 <context>
@@ -259,6 +268,11 @@
     <message>
         <source>Save</source>
         <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Serial port %1</source>
+        <extracomment>Screen reader name of a serial port field; %1 is the slot number (0-5).</extracomment>
+        <translation>Sériový port %1</translation>
     </message>
 </context>
 <context>
@@ -419,6 +433,11 @@
         <extracomment>Screen reader name of the stepper&apos;s down arrow; %1 is the caption of the value.</extracomment>
         <translation>Snížit: %1</translation>
     </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>Screen reader name of the stepper&apos;s pair of arrows; %1 is the caption of the value.</extracomment>
+        <translation>%1 – šipky</translation>
+    </message>
 </context>
 <context>
     <name>SupervisionNotifier</name>
@@ -567,6 +586,27 @@ Qt %5
 
 Řádky protokolu se zapisují do systémového protokolu (journal) pod názvem nerolan-menubar a na standardní chybový výstup.</translation>
     </message>
+    <message>
+        <source>Panel at</source>
+        <extracomment>Tray submenu: the screen corner where the panel opens when the tray does not say where its item is.</extracomment>
+        <translation>Umístění panelu</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Vpravo nahoře</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Vpravo dole</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Vlevo nahoře</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Vlevo dole</translation>
+    </message>
 </context>
 <context>
     <name>myTask</name>
@@ -578,6 +618,11 @@ Qt %5
     <message>
         <source>Communication module is not responding. Please restart PC.</source>
         <translation>Komunikační modul neodpovídá. Restartujte prosím PC.</translation>
+    </message>
+    <message>
+        <source>The process list could not be read: %1</source>
+        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <translation>Seznam procesů nelze načíst: %1</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,11 @@
         <extracomment>Caption before the server&apos;s state in the panel.</extracomment>
         <translation>Status:</translation>
     </message>
+    <message>
+        <source>%1 size</source>
+        <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
+        <translation>%1 – Größe</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -236,9 +241,13 @@
         <translation>Die Weboberfläche kann nicht geöffnet werden: Der HTTP-Port %1 ist kein gültiger Port.</translation>
     </message>
     <message>
-        <source>Cannot open %1 in the default browser.</source>
-        <extracomment>%1 is the web interface&apos;s address.</extracomment>
-        <translation>%1 kann nicht im Standardbrowser geöffnet werden.</translation>
+        <source>Cannot open %1 in the default browser: %2.
+
+Open that address in a web browser to reach the server&apos;s web interface.</source>
+        <extracomment>%1 is the web interface&apos;s address, %2 what the opener said, in English.</extracomment>
+        <translation>%1 kann nicht im Standardbrowser geöffnet werden: %2.
+
+Öffnen Sie diese Adresse in einem Webbrowser, um die Weboberfläche des Servers zu erreichen.</translation>
     </message>
 </context>
 <context>
@@ -259,6 +268,11 @@
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Serial port %1</source>
+        <extracomment>Screen reader name of a serial port field; %1 is the slot number (0-5).</extracomment>
+        <translation>Serielle Schnittstelle %1</translation>
     </message>
 </context>
 <context>
@@ -419,6 +433,11 @@
         <extracomment>Screen reader name of the stepper&apos;s down arrow; %1 is the caption of the value.</extracomment>
         <translation>%1 verringern</translation>
     </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>Screen reader name of the stepper&apos;s pair of arrows; %1 is the caption of the value.</extracomment>
+        <translation>%1 – Pfeiltasten</translation>
+    </message>
 </context>
 <context>
     <name>SupervisionNotifier</name>
@@ -567,6 +586,27 @@ Qt %5
 
 Protokollzeilen gehen als nerolan-menubar in das Systemprotokoll (Journal) und auf die Standardfehlerausgabe.</translation>
     </message>
+    <message>
+        <source>Panel at</source>
+        <extracomment>Tray submenu: the screen corner where the panel opens when the tray does not say where its item is.</extracomment>
+        <translation>Position des Panels</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
 </context>
 <context>
     <name>myTask</name>
@@ -578,6 +618,11 @@ Protokollzeilen gehen als nerolan-menubar in das Systemprotokoll (Journal) und a
     <message>
         <source>Communication module is not responding. Please restart PC.</source>
         <translation>Das Kommunikationsmodul antwortet nicht. Bitte starten Sie den PC neu.</translation>
+    </message>
+    <message>
+        <source>The process list could not be read: %1</source>
+        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <translation>Die Prozessliste konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 </TS>

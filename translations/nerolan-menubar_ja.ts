@@ -224,6 +224,11 @@
         <extracomment>Caption before the server&apos;s state in the panel.</extracomment>
         <translation>状態:</translation>
     </message>
+    <message>
+        <source>%1 size</source>
+        <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
+        <translation>%1 のサイズ</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -236,9 +241,13 @@
         <translation>Web インターフェースを開けません: HTTP ポート %1 は有効なポートではありません。</translation>
     </message>
     <message>
-        <source>Cannot open %1 in the default browser.</source>
-        <extracomment>%1 is the web interface&apos;s address.</extracomment>
-        <translation>%1 を既定のブラウザーで開けません。</translation>
+        <source>Cannot open %1 in the default browser: %2.
+
+Open that address in a web browser to reach the server&apos;s web interface.</source>
+        <extracomment>%1 is the web interface&apos;s address, %2 what the opener said, in English.</extracomment>
+        <translation>%1 を既定のブラウザーで開けません: %2。
+
+サーバーの Web インターフェースを使うには、このアドレスを Web ブラウザーで開いてください。</translation>
     </message>
 </context>
 <context>
@@ -259,6 +268,11 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Serial port %1</source>
+        <extracomment>Screen reader name of a serial port field; %1 is the slot number (0-5).</extracomment>
+        <translation>シリアルポート %1</translation>
     </message>
 </context>
 <context>
@@ -419,6 +433,11 @@
         <extracomment>Screen reader name of the stepper&apos;s down arrow; %1 is the caption of the value.</extracomment>
         <translation>%1 を減らす</translation>
     </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>Screen reader name of the stepper&apos;s pair of arrows; %1 is the caption of the value.</extracomment>
+        <translation>%1 の矢印ボタン</translation>
+    </message>
 </context>
 <context>
     <name>SupervisionNotifier</name>
@@ -567,6 +586,27 @@ Qt %5
 
 ログは nerolan-menubar としてシステムログ (journal) と標準エラー出力に書き込まれます。</translation>
     </message>
+    <message>
+        <source>Panel at</source>
+        <extracomment>Tray submenu: the screen corner where the panel opens when the tray does not say where its item is.</extracomment>
+        <translation>パネルの表示位置</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
 </context>
 <context>
     <name>myTask</name>
@@ -578,6 +618,11 @@ Qt %5
     <message>
         <source>Communication module is not responding. Please restart PC.</source>
         <translation>通信モジュールが応答していません。PC を再起動してください。</translation>
+    </message>
+    <message>
+        <source>The process list could not be read: %1</source>
+        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <translation>プロセス一覧を読み取れませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,11 @@
         <extracomment>Caption before the server&apos;s state in the panel.</extracomment>
         <translation>状态：</translation>
     </message>
+    <message>
+        <source>%1 size</source>
+        <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
+        <translation>%1大小</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -236,9 +241,13 @@
         <translation>无法打开 Web 界面：HTTP 端口 %1 不是有效端口。</translation>
     </message>
     <message>
-        <source>Cannot open %1 in the default browser.</source>
-        <extracomment>%1 is the web interface&apos;s address.</extracomment>
-        <translation>无法在默认浏览器中打开 %1。</translation>
+        <source>Cannot open %1 in the default browser: %2.
+
+Open that address in a web browser to reach the server&apos;s web interface.</source>
+        <extracomment>%1 is the web interface&apos;s address, %2 what the opener said, in English.</extracomment>
+        <translation>无法在默认浏览器中打开 %1：%2。
+
+请在网页浏览器中打开该地址以访问服务器的网页界面。</translation>
     </message>
 </context>
 <context>
@@ -259,6 +268,11 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Serial port %1</source>
+        <extracomment>Screen reader name of a serial port field; %1 is the slot number (0-5).</extracomment>
+        <translation>串口 %1</translation>
     </message>
 </context>
 <context>
@@ -419,6 +433,11 @@
         <extracomment>Screen reader name of the stepper&apos;s down arrow; %1 is the caption of the value.</extracomment>
         <translation>减小%1</translation>
     </message>
+    <message>
+        <source>%1 arrows</source>
+        <extracomment>Screen reader name of the stepper&apos;s pair of arrows; %1 is the caption of the value.</extracomment>
+        <translation>%1箭头按钮</translation>
+    </message>
 </context>
 <context>
     <name>SupervisionNotifier</name>
@@ -567,6 +586,27 @@ Qt %5
 
 日志以 nerolan-menubar 的名义写入系统日志（journal）和标准错误输出。</translation>
     </message>
+    <message>
+        <source>Panel at</source>
+        <extracomment>Tray submenu: the screen corner where the panel opens when the tray does not say where its item is.</extracomment>
+        <translation>面板位置</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上角</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下角</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下角</translation>
+    </message>
 </context>
 <context>
     <name>myTask</name>
@@ -578,6 +618,11 @@ Qt %5
     <message>
         <source>Communication module is not responding. Please restart PC.</source>
         <translation>通信模块无响应。请重启 PC。</translation>
+    </message>
+    <message>
+        <source>The process list could not be read: %1</source>
+        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <translation>无法读取进程列表：%1</translation>
     </message>
 </context>
 </TS>

@@ -81,23 +81,26 @@ void TrayMenu::toggleStartAtLogin(bool wanted) {
 void TrayMenu::addPanelCornerMenu() {
     // Only where the tray host tells nothing of the item's place does the panel go to this
     // corner; everywhere else it opens at the item and the choice changes nothing.
-    m_panelCornerMenu = m_menu->addMenu(QStringLiteral("Panel at"));
+    m_panelCornerMenu = m_menu->addMenu(
+        //: Tray submenu: the screen corner where the panel opens when the tray does not say
+        //: where its item is.
+        tr("Panel at"));
     m_panelCornerMenu->setObjectName(QStringLiteral("panelCornerMenu"));
     auto *group = new QActionGroup(m_panelCornerMenu);
     for (PanelCorner corner : PanelCorners::kAll) {
         QString text;
         switch (corner) {
         case PanelCorner::TopRight:
-            text = QStringLiteral("Top right");
+            text = tr("Top right");
             break;
         case PanelCorner::BottomRight:
-            text = QStringLiteral("Bottom right");
+            text = tr("Bottom right");
             break;
         case PanelCorner::TopLeft:
-            text = QStringLiteral("Top left");
+            text = tr("Top left");
             break;
         case PanelCorner::BottomLeft:
-            text = QStringLiteral("Bottom left");
+            text = tr("Bottom left");
             break;
         }
         QAction *action = m_panelCornerMenu->addAction(text);
