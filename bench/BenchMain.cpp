@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // nerolan-bench: the benchmarks of bench/run.sh, one command each, run in the order given:
 //   check 30,1000,5000   process check vs bare ps and pgrep (fills its PID namespace)
 //   fill 5000            only fill the process table (for stall without check)

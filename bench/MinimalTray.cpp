@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The floor for the footprint comparison: a Qt 6 tray app with one icon and nothing else.
 // With --with-window each click on the icon shows or hides a small frameless window holding one
 // line of text: the least any drop-down panel can be, and so a fair reference for the cost of

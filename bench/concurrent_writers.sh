@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Lost updates among writers of the main settings file running at the same time, as a fleet's
 # scripts and an open panel produce them:
 #   pairs:   `set http_port A & set https_port B & wait`, PAIRS times on a fresh file; a pair

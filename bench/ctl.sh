@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # The headless tool as a whole process, against what a shell script or the tray's own one-shot
 # check would do instead:
 #   nerolanctl get http_port   vs  grep '^http_port ' nerolan.conf

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Footprint of the tray app against a minimal Qt tray app, one after the other in the same
 # Xvfb + trayer session: start-to-tray-icon time, resident and private memory after start and
 # after ten panel openings, CPU time and wake-ups over an idle period.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the Release benchmarks into build-bench and runs them, printing one table.
 #   bash bench/run.sh                    everything
 #   bash bench/run.sh check panel        only these parts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The mail relay reader on any bytes: no crash, and whatever it reads, once it passes the
 // checks a save makes, is written and read back equal.
 #include "FuzzCheck.h"

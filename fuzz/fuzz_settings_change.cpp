@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main settings change on any file content, key and value: every line that is not the
 // key's is kept byte for byte and in order, the key's lines all carry the new value, the value
 // reads back as written, and making the same change again changes nothing.

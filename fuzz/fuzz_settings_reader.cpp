@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main settings reader on any bytes: no crash, and for every key the value it reads is the
 // one a change of that key reports as the value before.
 #include "FuzzCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The SMS modem reader on any bytes: no crash, and whatever it reads, once it passes the checks
 // a save makes, is written and read back equal, onto the presets as the panel reads it.
 #include "FuzzCheck.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Configures and builds into ./build (or $BUILD_DIR): the targets given as arguments, or all.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

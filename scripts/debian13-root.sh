@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # A Debian 13 (trixie, Qt 6.8) system in a folder, made with debootstrap from the package mirror
 # this machine already uses, so the project is built and tested against Qt 6.8 on a Debian 12
 # machine. Runs as root.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Sets up a Debian 12 machine, builds the app and the stand-in, and starts the stand-in and the
 # tray app against it.
 # Without a DISPLAY it brings up a virtual display with a tray host, opens the panel once and

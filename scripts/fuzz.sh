@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the libFuzzer harnesses with clang into ./build-fuzz (or $FUZZ_BUILD_DIR) and runs each
 # for FUZZ_SECONDS seconds (30 by default; CI runs this), starting from the seed corpus in
 # fuzz/corpus and the dictionary of keys. Any crash, sanitizer report, broken invariant, hang

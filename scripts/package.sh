@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the Debian packages (nerolanctl, the command-line tool; nerolan-menubar, the tray app)
 # into build-deb/ (or $PACKAGE_BUILD_DIR) with Debian's hardening flags, and checks them with
 # lintian: any tag, pedantic ones included, fails the script.

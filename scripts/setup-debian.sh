@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Installs what nerolan-menubar needs on Debian 12 or 13, as root, for the purposes named as
 # arguments:
 #   bash scripts/setup-debian.sh run tests

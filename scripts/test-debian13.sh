@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the project against Debian 13's Qt 6.8 and compiler, in the Debian 13 root that
 # scripts/debian13-root.sh makes (or reuses), and runs the whole plain test suite there. Runs as
 # root. A unity build (a batch of sources compiled at a time, so Qt's headers are read once a

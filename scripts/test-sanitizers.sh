@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into ./build-asan (or
 # $ASAN_BUILD_DIR) and runs the whole test suite there. Any sanitizer report ends the program
 # that made it with a failure, so the test fails and so does this script.

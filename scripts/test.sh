@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Sets up a Debian 12 machine, builds, and runs the whole test suite (the end-to-end tests
 # start their own virtual display, tray host and server stand-in); then builds and runs it in a
 # Debian 13 root (Qt 6.8, made once and kept under /var/cache/nerolan-menubar), runs it again

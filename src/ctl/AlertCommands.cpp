@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // status, test-mail and test-sms: the supervision's one pass and the two alert tests, with the
 // panel's requests and the panel's words for their outcome.
 #include "CtlCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // get, set and folder: the general settings of the main settings file, with the panel's rules.
 #include "CtlCommands.h"
 

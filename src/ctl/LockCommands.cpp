@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // lock and unlock: the settings lock, with the panel's prompts and digest.
 #include "CtlCommands.h"
 

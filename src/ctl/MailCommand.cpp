@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // mail: the mail relay file, with the panel's rules; the password only on standard input.
 #include "CtlCommands.h"
 

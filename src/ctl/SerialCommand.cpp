@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // serial: the map of the six serial ports, with the panel's file rules.
 #include "CtlCommands.h"
 

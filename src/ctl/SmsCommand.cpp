@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // sms: the SMS modem file, with the panel's rules; the PIN only on standard input.
 #include "CtlCommands.h"
 

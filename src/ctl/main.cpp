@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // nerolanctl: the server's settings and alert tests from a shell, for machines without a
 // desktop and for fleets run by configuration tools. QtCore and QtNetwork only.
 #include "CtlChecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // config_write_helper write <path> <content>    replaces the file with <content>
 // config_write_helper append <path> <line>      rewrites the file with <line> appended
 // Prints the error and exits with 1 when the write fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # nerolanctl at a real terminal: tmux runs an interactive bash with the shipped completion, and
 # sh with the lock prompt.
 #   terminal.sh NEROLANCTL COMPLETION-FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // nerolanctl against temporary server roots: what each command does to the server's files,
 // byte for byte, what it refuses, the settings lock, and its JSON output.
 #include "CtlRunner.h"

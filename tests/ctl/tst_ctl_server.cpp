@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // nerolanctl against the server stand-in: the exact bytes of the logging switches and of the
 // test SMS request, the alerting tool's arguments for a test mail, and the status pass.
 #include "CtlRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The operator's journey through the panel, on a real desktop: a virtual X display with a tray
 // host, the server stand-in as the server, the real tray item clicked with real X events, and
 // the real panel driven widget by widget. Only the modal answers (password, address, phone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The real program against the server stand-in on a virtual desktop with a tray host: the
 // tray item is green while the server runs, turns red within two process checks of one
 // server process dying — at the real 27 s interval — and tells the operator once; when the

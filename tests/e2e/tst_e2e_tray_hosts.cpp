@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The real program on the kinds of tray operators run: a StatusNotifierItem host (items on a
 // D-Bus session bus, no icon geometry given) with its bar at the top and at the bottom, and the
 // classic XEmbed tray as a strip at the left edge. On each, one start of the program: the icon

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // `nerolan-menubar --check` as a monitoring engine runs it: the real binary, no display,
 // against the server stand-in in each state the engines must tell apart.
 #include "StandInServer.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The tray in the operator's language: which one is chosen, and the catalogs.
 nerolan_add_test(NAME tst_ui_language SOURCES tst_ui_language.cpp LIBS nerolan_menubar)
 # One case runs the program itself.

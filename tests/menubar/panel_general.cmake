@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The panel's status line, refresh on opening, general settings and settings lock, and how the
 # whole panel reads and looks.
 set(panel_general_support GeneralPanelFixture.cpp GeneralPanelFixture.h)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The panel's serial port, mail relay and SMS sections, with the test mail and test SMS.
 set(panel_sections_support SectionTestSupport.cpp SectionTestSupport.h)
 nerolan_add_test(NAME tst_serial_port_section

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The panel's painted shape: the body outline and what ends up on the pixels.
 #include "BackgroundView.h"
 

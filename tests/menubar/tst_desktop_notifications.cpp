@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Supervision changes reach the operator through the desktop's notification service when one
 // runs on the session bus, and through the tray item's own message when none does.
 #include "FakeNotificationServer.h"

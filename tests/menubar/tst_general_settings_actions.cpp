@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The general settings as the operator changes them: each control's action writes its line
 // of the main settings file, the logging switches also reach the server, and the restart
 // notice is shown only when the file really took the change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The mail relay section against real files in a temporary server and the alerting tool
 // replaced by a script that records how it was called: what opening shows, what saving writes,
 // the STARTTLS box, and the test mail with its failures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The integer-only input of the port and size fields: what it lets through, and that a
 // refused edit beeps and leaves the field as it was.
 #include "GeneralPanelFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The panel in the desktop's colour scheme and font: a light scheme keeps the panel's own white
 // body, a dark one gets a dark body with every text readable on it, and a large font makes the
 // panel grow until its content shows whole.

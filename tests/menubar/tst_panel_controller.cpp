@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The panel's life as the application controller drives it: opening and closing through
 // hasActivePanel, closing on its own, the animation pace and the launch button.
 #include "BackgroundView.h"

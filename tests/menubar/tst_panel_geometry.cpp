@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where the panel opens: bottom-up placement arithmetic and its conversion to Qt coordinates.
 #include "PanelGeometry.h"
 

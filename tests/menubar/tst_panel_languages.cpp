@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The panel in every language the tray speaks, and in a pseudo-translation 40 % longer than
 // English: on every tab each text shows whole (no clipped caption, no elided tab title, no
 // scroll bar), the panel grows to its content and stays on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Opening the panel: every control shows what the monitor and the files say at that moment,
 // nothing is written, and the only thing sent is the status probe when all is well.
 #include "GeneralPanelFixture.h"

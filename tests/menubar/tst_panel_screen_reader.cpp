@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a screen reader reads on the panel: what the operator sees beside or on each control,
 // never the reference name the scripts and tests find it by.
 #include "GeneralPanelFixture.h"

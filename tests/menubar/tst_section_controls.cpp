@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the operator meets in the serial, mail relay and SMS sections whatever the files hold:
 // every control named by its reference name, captioned and read by its caption, reachable with
 // Tab, on a tab page of the panel's size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The serial port section against real files in a temporary server: what opening shows, what
 // saving writes, and what the operator is told when the file cannot take the texts.
 #include "SectionTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A root without a server: the panel says so, offers "Choose server folder…", keeps every
 // setting disabled and writes nothing there; a chosen folder with a server is used at once and
 // remembered for the next start.

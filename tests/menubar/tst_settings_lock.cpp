@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings lock: the lock buttons against the stored digest, the masked prompts, and the
 // general settings disabled while locked, the other sections never.
 #include "GeneralPanelFixture.h"

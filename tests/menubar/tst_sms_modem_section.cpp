@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The SMS section against real files in a temporary server and a real SMS request port (a
 // QTcpServer on loopback): what opening shows, what saving writes, and the test SMS.
 #include "SectionTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The per-user start-at-login entry: where it goes, that its Exec line brings back exactly the
 // program and options it was written with, that desktop tools accept it, and that switching it
 // on and off writes and removes it.

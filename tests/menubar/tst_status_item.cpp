@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The tray indicator as the operator sees it: colours, label, highlight and the click.
 #include "CurrentClick.h"
 #include "IndicatorPainter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The catalogs as translators leave them: brought up to date with the code first (so a text
 // added without updating the catalogs shows as untranslated), every entry then has a finished
 // translation that keeps its source's placeholders and accelerator; and the build embeds each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The tray item's menu: its items in order, what each one does, the start-at-login check mark
 // following the entry on disk, and room for one more item before About.
 #include "SectionTestSupport.h"

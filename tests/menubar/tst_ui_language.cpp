@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which language the tray speaks: the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), unless
 // the app's settings remember one, unless --language names one; English when none of them is a
 // language the program has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // crash_safe_writer settings <install root>   sets "saveCount" to 1, 2, 3, ... in the main
 //                                              settings file, through the settings store
 // crash_safe_writer mail <file>               saves the mail relay file with the password

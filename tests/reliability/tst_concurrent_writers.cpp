@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writers of one settings file running at the same time, as separate processes: a fleet's
 // scripts calling nerolanctl, an open panel, and an editor that saves by renaming a temporary
 // file over the file. Our own writers must never lose each other's changes; what the editor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Stands in for /bin/ps in the process monitor's tests: prints a recorded listing instead of
 // the real process table, so every check sees exactly the lines the test chose.
 //

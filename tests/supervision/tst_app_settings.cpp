@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The app's own remembered settings: option over stored value over default, and a stored value
 // that cannot be used is said (file and key named), not used, and left in the file as it was.
 #include "AppSettings.h"

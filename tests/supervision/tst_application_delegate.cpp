@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The application controller: launch order, redraw on a changed result only, the panel flip
 // and the highlight following the panel, and quitting. The tray item and the panel are small
 // recording stand-ins behind the controller's seams; the probe goes to a real socket and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One instance per user: the second start hands "show the panel" to the first and leaves,
 // and a lock left behind by a crashed instance does not block the next start.
 #include "SingleInstance.h"

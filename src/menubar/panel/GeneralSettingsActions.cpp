@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The general settings actions of the panel: each stores its control's value in the main
 // settings file and, for the logging switches, tells the running server at once.
 #include "PanelContent.h"

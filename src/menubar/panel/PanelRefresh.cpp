@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The refresh on every opening of the panel: each control shows what the monitor and the
 // configuration files say at this moment. It only reads; the one thing it sends is the
 // status probe when the monitor reports no error.

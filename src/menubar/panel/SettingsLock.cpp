@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings lock: a password keeps the general settings read-only. Only the password's
 // digest is stored, in the main settings file; a non-empty digest means locked. The
 // password itself is never logged, shown or kept.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Opens the panel from a Wayland bar's tray and checks where it lands, as a user would see it:
 # sway headless (1440x900) with waybar's tray at the top or the bottom, the app natively on
 # Wayland or through XWayland, a click on the tray item through a virtual pointer, and a
