@@ -110,7 +110,7 @@ void SectionControlsTest::everyControlNamedCaptionedAndReachable() {
     }
 
     page.show();
-    QApplication::setActiveWindow(&page);
+    page.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&page));
     section->findChild<QWidget *>(names.first())->setFocus(Qt::TabFocusReason);
     QStringList reached;
