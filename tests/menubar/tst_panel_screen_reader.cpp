@@ -9,6 +9,7 @@
 #include "SerialPortSection.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
@@ -28,6 +29,12 @@ namespace {
 // What takes the keyboard focus, and every named widget but the bare containers that only
 // hold the controls.
 bool isControl(QWidget *widget) {
+    // A combo box's drop-down list is Qt's own part (focusable since Qt 6.8); the combo box
+    // itself is what a screen reader names.
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox *>(up))
+            return false;
+    }
     const bool container =
         widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<PanelContent *>(widget);
     const bool named =

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -126,6 +127,10 @@ void SettingsLockTest::lockGovernsExactlyTheGeneralSettings() {
         // Named by its reference name; Qt's own parts carry names starting "qt_".
         if (control->objectName().isEmpty() ||
             control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // The tab bar's scroll arrows are Qt's own too (named since Qt 6.8), usable only when
+        // the tabs overflow.
+        if (qobject_cast<const QTabBar *>(control->parentWidget()))
             continue;
         bool inGoverned = false;
         for (const QWidget *g : c.governedControls())
