@@ -21,6 +21,14 @@ std::optional<CtlReply> refuseWithoutServer() {
             .arg(suite.installRoot(), suite.configurationFolder()));
 }
 
+std::optional<CtlReply> takeWriteLock(std::optional<ConfigFolderLock> &lock, const QString &path) {
+    lock.emplace(path);
+    if (lock->isHeld())
+        return std::nullopt;
+    return CtlReply::refused(QStringLiteral("write-failed"),
+                             QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+}
+
 std::optional<CtlReply> refuseUnreadable(const QString &path, bool mustBeUtf8) {
     if (!QFileInfo::exists(path))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfigFolderLock.h"
 #include "CtlReply.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ std::optional<CtlReply> refuseWithoutServer();
 // fine (it reads as the defaults, as in the panel); an unreadable one must not be read as the
 // defaults, or a change would overwrite what it holds.
 std::optional<CtlReply> refuseUnreadable(const QString &path, bool mustBeUtf8 = true);
+// Takes the configuration folder's lock into `lock` for a change of `path`, held from the load
+// to the save so that another writer's change made meanwhile is not lost; a refusal when it
+// cannot be had within its bound.
+std::optional<CtlReply> takeWriteLock(std::optional<ConfigFolderLock> &lock, const QString &path);
 // A refusal while the settings lock is set: the general settings are read-only then.
 std::optional<CtlReply> refuseWhileLocked();
 

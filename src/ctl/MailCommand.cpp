@@ -119,14 +119,10 @@ CtlReply mailCommand(const CtlOptions &options) {
                       QStringLiteral("--clear-password")});
     if (password.refusal)
         return *password.refusal;
-    // From the load to the save, so that another writer's change made meanwhile is not lost.
     std::optional<ConfigFolderLock> lock;
     if (action == QLatin1String("set")) {
-        lock.emplace(path);
-        if (!lock->isHeld())
-            return CtlReply::refused(
-                QStringLiteral("write-failed"),
-                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+        if (std::optional<CtlReply> refused = takeWriteLock(lock, path))
+            return *refused;
     }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;

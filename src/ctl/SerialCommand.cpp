@@ -25,14 +25,10 @@ CtlReply serialCommand(const CtlOptions &options) {
     if (options.arguments.size() > 2)
         return CtlReply::usage(QStringLiteral("serial takes [SLOT [TEXT]]"));
     const QString path = ServerSuite::current().serialPortMapFile();
-    // From the load to the save, so that another writer's change made meanwhile is not lost.
     std::optional<ConfigFolderLock> lock;
     if (options.arguments.size() == 2) {
-        lock.emplace(path);
-        if (!lock->isHeld())
-            return CtlReply::refused(
-                QStringLiteral("write-failed"),
-                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+        if (std::optional<CtlReply> refused = takeWriteLock(lock, path))
+            return *refused;
     }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;

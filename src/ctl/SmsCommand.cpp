@@ -96,14 +96,10 @@ CtlReply smsCommand(const CtlOptions &options) {
          QStringLiteral("--pin-stdin"), QStringLiteral("--clear-pin")});
     if (pin.refusal)
         return *pin.refusal;
-    // From the load to the save, so that another writer's change made meanwhile is not lost.
     std::optional<ConfigFolderLock> lock;
     if (action == QLatin1String("set")) {
-        lock.emplace(path);
-        if (!lock->isHeld())
-            return CtlReply::refused(
-                QStringLiteral("write-failed"),
-                QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+        if (std::optional<CtlReply> refused = takeWriteLock(lock, path))
+            return *refused;
     }
     if (std::optional<CtlReply> unreadable = refuseUnreadable(path))
         return *unreadable;
