@@ -217,14 +217,29 @@ bool canUseMountNamespace() {
 }
 
 // Runs the command in a mount namespace of its own where the process lister is broken the
-// way a monitoring host can break it.
-QStringList brokenPsWrapper(const QString &how) {
-    const QString mount =
-        how == QLatin1String("psCannotRun")
-            // /bin/ps is there but cannot be run, as on a broken install.
-            ? QStringLiteral("mount --bind /dev/null \"$(readlink -f /bin/ps)\"")
-            // /proc cannot be read: the real ps runs, says so and exits with a failure.
-            : QStringLiteral("mount -t tmpfs none /proc");
+// way a monitoring host can break it. Only ps is broken: the checked program itself keeps
+// /proc (a sanitizer build reads its options and, at the end, its threads there).
+QStringList brokenPsWrapper(const QString &how, const QString &scratch) {
+    QString mount;
+    if (how == QLatin1String("psCannotRun")) {
+        // /bin/ps is there but cannot be run, as on a broken install.
+        mount = QStringLiteral("mount --bind /dev/null \"$(readlink -f /bin/ps)\"");
+    } else {
+        // /proc cannot be read by ps: the real ps runs, says so and exits with a failure.
+        const QString realPs = scratch + QStringLiteral("/ps");
+        const QString script = scratch + QStringLiteral("/ps-where-proc-is-empty");
+        QFile::copy(QFileInfo(QStringLiteral("/bin/ps")).canonicalFilePath(), realPs);
+        QFile file(script);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral("#!/bin/sh\nexec unshare --mount sh -c 'mount -t tmpfs none "
+                                      "/proc && exec \"$0\" \"$@\"' '%1' \"$@\"\n")
+                           .arg(realPs)
+                           .toUtf8());
+            file.close();
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        }
+        mount = QStringLiteral("mount --bind '%1' \"$(readlink -f /bin/ps)\"").arg(script);
+    }
     return {QStringLiteral("unshare"),
             QStringLiteral("--mount"),
             QStringLiteral("sh"),
@@ -301,10 +316,11 @@ void MonitoringCheckTest::reportsEachState()
     StandInServer server;
     QVERIFY2(server.start(standinArguments), qPrintable(server.error()));
     QStringList wrapper;
+    QTemporaryDir scratch;
     if (setting.startsWith(QLatin1String("ps"))) {
         if (!canUseMountNamespace())
             QSKIP("needs a mount namespace (run as root) to break /bin/ps");
-        wrapper = brokenPsWrapper(setting);
+        wrapper = brokenPsWrapper(setting, scratch.path());
     }
     QTemporaryDir empty;
     const QString root = setting == QLatin1String("noInstall") ? empty.path() : server.root();

@@ -55,7 +55,8 @@ pids=()
 session_processes() {
   local p
   for p in /proc/[0-9]*; do
-    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$runtime" && echo "${p#/proc/}"
+    # (Processes of other users, or gone since the listing, cannot be read: not ours either.)
+    tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qx "XDG_RUNTIME_DIR=$runtime" && echo "${p#/proc/}"
   done
   return 0
 }
@@ -100,9 +101,15 @@ chown -R "$user" "$session"
 
 # setpriv runs the command in its own place (no parent left in between), so the process ids
 # kept for the cleanup are the programs' own.
+# A sanitizer build's options (its leak suppressions among them) reach the session's programs.
+sanitizer_env=()
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -n "${!v:-}" ] && sanitizer_env+=("$v=${!v}")
+done
 as_user() {
   setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
-    env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 "$@"
+    env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" LANG=C.UTF-8 \
+    "${sanitizer_env[@]}" "$@"
 }
 
 bus="unix:path=$runtime/bus"
