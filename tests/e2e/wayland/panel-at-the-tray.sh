@@ -31,10 +31,16 @@ fi
 [ "$(id -u)" = 0 ] || { echo "SKIP: needs root to run the session as another account" >&2; exit 77; }
 
 # XWayland puts its socket into /tmp/.X11-unix: a private, empty one for this run.
+# In a chroot (the Debian 13 root) / is no mount point and cannot be made private; there the
+# new namespace keeps the chroot's propagation and only /tmp, a mount of its own, is made private.
 if [ "$mode" = xwayland ] && [ -z "${PANEL_AT_TRAY_UNSHARED:-}" ]; then
-  exec env PANEL_AT_TRAY_UNSHARED=1 unshare -m --propagation private \
-    bash -c 'mkdir -p /tmp/.X11-unix && mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' \
-    "$0" "$@"
+  propagation=private
+  unshare -m --propagation private true 2>/dev/null || propagation=unchanged
+  exec env PANEL_AT_TRAY_UNSHARED=1 unshare -m --propagation "$propagation" \
+    bash -c 'if [ "$1" = unchanged ]; then mountpoint -q /tmp && mount --make-rprivate /tmp || exit 1; fi
+             shift
+             mkdir -p /tmp/.X11-unix && mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' \
+    "$0" "$propagation" "$@"
 fi
 
 width=1440 height=900 barHeight=30
