@@ -64,7 +64,8 @@ void anchor(QWindow *window, PanelCorner corner, int edgeGap) {
                                                           : Surface::AnchorBottom;
     anchors |= PanelCorners::isRight(corner) ? Surface::AnchorRight : Surface::AnchorLeft;
     surface->setAnchors(anchors);
-    surface->setLayer(Surface::LayerTop);
+    // Above the layer that catches the clicks beside it (and above bars in the top layer).
+    surface->setLayer(Surface::LayerOverlay);
     // Placed inside the area other surfaces (the bar) reserve, reserving none itself.
     surface->setExclusiveZone(0);
     surface->setMargins(PanelCorners::isRight(corner) ? QMargins(0, 0, edgeGap, 0)
@@ -78,6 +79,24 @@ void anchor(QWindow *window, PanelCorner corner, int edgeGap) {
     Q_UNUSED(window);
     Q_UNUSED(corner);
     Q_UNUSED(edgeGap);
+#endif
+}
+
+void coverScreen(QWindow *window) {
+#if defined(NEROLAN_LAYER_SHELL)
+    using Surface = LayerShellQt::Window;
+    Surface *surface = Surface::get(window);
+    if (!surface)
+        return;
+    surface->setAnchors(Surface::Anchors(Surface::AnchorTop | Surface::AnchorBottom |
+                                         Surface::AnchorLeft | Surface::AnchorRight));
+    surface->setLayer(Surface::LayerTop);
+    // Over the bars' reserved areas too: a click on the tray item closes the panel like any.
+    surface->setExclusiveZone(-1);
+    surface->setKeyboardInteractivity(Surface::KeyboardInteractivityNone);
+    surface->setScope(QStringLiteral("nerolan-menubar-outside"));
+#else
+    Q_UNUSED(window);
 #endif
 }
 

@@ -23,5 +23,10 @@ bool compositorOffersIt();
 // Does nothing in a build without layer surfaces.
 void anchor(QWindow *window, PanelCorner corner, int edgeGap);
 
+// Makes `window`, created but not yet shown, a layer surface over the whole screen, bars
+// included, under the panel (which is in the layer above) and without the keyboard: it catches
+// the clicks outside the panel. Does nothing in a build without layer surfaces.
+void coverScreen(QWindow *window);
+
 
 } // namespace LayerShell

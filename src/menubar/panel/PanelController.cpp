@@ -7,6 +7,7 @@
 #include "LayerShell.h"
 #include "PanelInputGrab.h"
 #include "OpeningPace.h"
+#include "OutsideClickCatcher.h"
 #include "Panel.h"
 #include "PanelGeometry.h"
 #include "ServerSuite.h"
@@ -179,6 +180,11 @@ Panel *PanelController::window() {
     }
     if (m_windowKind == PanelWindowKind::Unmanaged)
         new PanelInputGrab(panel);
+    // Where the compositor places the panel it has a fixed size and no animation to grow it:
+    // when its content needs more room (measured again once shown in the style's metrics, or
+    // a longer status text), the window grows with it rather than scrolling.
+    if (!positionsWindow())
+        backgroundView()->contentArea()->installEventFilter(this);
     connect(panel, &Panel::resignedKey, this, &PanelController::windowDidResignKey);
     connect(panel, &Panel::cancelOperation, this, [this] {
         qCDebug(lcPanel, "Escape closes the panel");
@@ -311,10 +317,28 @@ void PanelController::openAtCompositorsPlace() {
         // role is fixed when it first maps.
         panel->createWinId();
         LayerShell::anchor(panel->windowHandle(), corner, int(PanelGeometry::kScreenEdgeGap));
+        if (!m_outsideCatcher) {
+            m_outsideCatcher = std::make_unique<OutsideClickCatcher>();
+            connect(m_outsideCatcher.get(), &OutsideClickCatcher::clicked, this, [this] {
+                qCDebug(lcPanel, "A click beside the panel closes it");
+                setHasActivePanel(false);
+            });
+        }
+        m_outsideCatcher->cover();
     }
     panel->show();
     panel->raise();
     panel->activateWindow();
+}
+
+bool PanelController::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::LayoutRequest && m_window && m_window->isVisible() &&
+        watched == m_window->backgroundView()->contentArea()) {
+        const QSize needed = backgroundView()->neededSize();
+        if (needed != m_window->size())
+            m_window->setFixedSize(needed);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PanelController::closePanel() {
@@ -341,6 +365,8 @@ void PanelController::orderOut() {
         return;
     m_grow->stop();
     m_window->hide();
+    if (m_outsideCatcher)
+        m_outsideCatcher->hide();
     m_releaseTimer.start();
 }
 

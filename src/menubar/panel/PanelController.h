@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class OutsideClickCatcher;
+
 class BackgroundView;
 class DesktopOpener;
 class Dialogs;
@@ -99,6 +101,9 @@ public:
 Q_SIGNALS:
     void hasActivePanelChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void openPanel();
     void openAtCompositorsPlace();
@@ -118,6 +123,8 @@ private:
     std::optional<QPoint> m_lastClick;
     std::function<PanelCorner()> m_corner;
     std::unique_ptr<Panel> m_window;
+    // Under a layer-surface panel, the clicks beside it (made on first use).
+    std::unique_ptr<OutsideClickCatcher> m_outsideCatcher;
     QPropertyAnimation *m_grow = nullptr;
     QPropertyAnimation *m_fadeIn = nullptr;
     QPropertyAnimation *m_fadeOut = nullptr;

@@ -287,8 +287,10 @@ if [ "$mode" = xwayland ]; then
 fi
 wait "$keyboard" || true
 # The panel holds the keyboard whatever it is (a layer surface, a floating window, an unmanaged
-# X window under XWayland): Escape must close it. A click into another window is reported.
+# X window under XWayland): Escape must close it. So must a click into another window, except
+# a Wayland one under XWayland (no X client hears of it; the X window's click is checked above).
 [ "$escape" = closed ] || verdict=FAIL
+[ "$mode" = xwayland ] || [ "$click_away" = closed ] || verdict=FAIL
 echo "$mode $bar icon=$icon_x,$icon_y panel=$px,$py,${pw}x$ph placed-by=$placed_by" \
   "icon-after=${icon_ms}ms tiled=$tiled frame=$frame escape=$escape click-away=$click_away" \
   "click-into-x-window=$x_click_away verdict=$verdict"
