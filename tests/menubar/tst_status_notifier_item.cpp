@@ -2,11 +2,11 @@
 // The tray item as a StatusNotifierItem host sees it, over a session bus of the test's own with
 // the test playing the host: where a click with the host's point opens the panel, the red state
 // as NeedsAttention, and the menu read and clicked over D-Bus.
+#include "BackgroundView.h"
 #include "CurrentClick.h"
 #include "DBusMenuTypes.h"
 #include "Dialogs.h"
 #include "MenubarController.h"
-#include "BackgroundView.h"
 #include "Panel.h"
 #include "PanelController.h"
 #include "PrivateSessionBus.h"
@@ -83,9 +83,7 @@ struct ItemOnTheBus {
         : itemBus(QDBusConnection::connectToBus(address, QStringLiteral("item")))
         , hostBus(QDBusConnection::connectToBus(address, QStringLiteral("host")))
         , item(view, itemBus) {}
-    ~ItemOnTheBus() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("host"));
-    }
+    ~ItemOnTheBus() { QDBusConnection::disconnectFromBus(QStringLiteral("host")); }
 
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {}) {
@@ -153,8 +151,10 @@ void StatusNotifierItemTest::hostPointCountsOnlyWhenOnAScreen_data() {
     QTest::addColumn<std::optional<QPoint>>("expected");
     const std::optional<QPoint> unknown;
     // A 1440x900 screen and, to its right, a 1280x800 one scaled by 2 (2560x1600 device pixels).
-    QTest::newRow("screen point in a top bar") << QPoint(1428, 12) << std::optional(QPoint(1428, 12));
-    QTest::newRow("screen point in a bottom bar") << QPoint(1400, 890) << std::optional(QPoint(1400, 890));
+    QTest::newRow("screen point in a top bar")
+        << QPoint(1428, 12) << std::optional(QPoint(1428, 12));
+    QTest::newRow("screen point in a bottom bar")
+        << QPoint(1400, 890) << std::optional(QPoint(1400, 890));
     QTest::newRow("top left corner of the desktop") << QPoint(12, 12) << unknown;
     QTest::newRow("item-local") << QPoint(10, 13) << unknown;
     QTest::newRow("origin, as hosts send for a keyboard activation") << QPoint(0, 0) << unknown;
@@ -180,8 +180,8 @@ void StatusNotifierItemTest::activateOpensThePanelAtTheHostsPoint_data() {
     // main() gives one 1440x900 screen. A host's screen point is where the item is: the panel
     // hangs below it, its arrow at the point. Item-local points tell nothing: the remembered
     // corner (bottom left here), without an arrow.
-    QTest::newRow("screen coordinates") << QPoint(1422, 11) << QRect(1177, 22, 255, 375)
-                                        << 1422 - 1177;
+    QTest::newRow("screen coordinates")
+        << QPoint(1422, 11) << QRect(1177, 22, 255, 375) << 1422 - 1177;
     QTest::newRow("item-local coordinates") << QPoint(10, 13) << QRect(8, 503, 255, 375) << -1;
 }
 
@@ -295,8 +295,9 @@ void StatusNotifierItemTest::menuReadAndClickedOverTheBus() {
     const auto readLayout = [&] {
         const QDBusMessage reply =
             bus.callMenu(QStringLiteral("GetLayout"), {0, -1, QStringList()});
-        return reply.arguments().size() == 2 ? demarshalled<DBusMenuLayoutItem>(reply.arguments().at(1))
-                                             : DBusMenuLayoutItem{};
+        return reply.arguments().size() == 2
+                   ? demarshalled<DBusMenuLayoutItem>(reply.arguments().at(1))
+                   : DBusMenuLayoutItem{};
     };
     DBusMenuLayoutItem root = readLayout();
     QCOMPARE(root.children.size(), 5);
@@ -318,16 +319,14 @@ void StatusNotifierItemTest::menuReadAndClickedOverTheBus() {
     QCOMPARE(property(4, "enabled").toBool(), false);
 
     // The host shows the menu: the QMenu hears of it, as a click on a Qt tray icon would tell.
-    QCOMPARE(bus.callMenu(QStringLiteral("AboutToShow"), {0}).type(),
-             QDBusMessage::ReplyMessage);
+    QCOMPARE(bus.callMenu(QStringLiteral("AboutToShow"), {0}).type(), QDBusMessage::ReplyMessage);
     QCOMPARE(aboutToShow.size(), 1);
 
     // Clicks trigger the actions, a disabled one not; the radio group switches, and the host
     // hears of every mark that changed.
     const auto click = [&](int id) {
-        return bus.callMenu(QStringLiteral("Event"),
-                            {id, QStringLiteral("clicked"),
-                             QVariant::fromValue(QDBusVariant(0)), 0u});
+        return bus.callMenu(QStringLiteral("Event"), {id, QStringLiteral("clicked"),
+                                                      QVariant::fromValue(QDBusVariant(0)), 0u});
     };
     QCOMPARE(click(child(root, 0).id).type(), QDBusMessage::ReplyMessage);
     QTRY_COMPARE(opened.size(), 1);
@@ -346,7 +345,8 @@ void StatusNotifierItemTest::menuReadAndClickedOverTheBus() {
                 continue;
             for (const DBusMenuItem &item :
                  demarshalled<QList<DBusMenuItem>>(message.arguments().at(0)))
-                heard.insert(item.id, item.properties.value(QStringLiteral("toggle-state")).toInt());
+                heard.insert(item.id,
+                             item.properties.value(QStringLiteral("toggle-state")).toInt());
         }
         return heard;
     };

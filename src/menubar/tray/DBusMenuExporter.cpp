@@ -17,10 +17,13 @@ Q_LOGGING_CATEGORY(lcDBusMenu, "nerolan.tray.menu")
 namespace {
 // The properties this menu ever gives an item. One that an item no longer has must be named
 // as removed, or the host keeps showing its old value.
-const QStringList kItemProperties{
-    QStringLiteral("type"),        QStringLiteral("label"),       QStringLiteral("enabled"),
-    QStringLiteral("visible"),     QStringLiteral("toggle-type"), QStringLiteral("toggle-state"),
-    QStringLiteral("children-display")};
+const QStringList kItemProperties{QStringLiteral("type"),
+                                  QStringLiteral("label"),
+                                  QStringLiteral("enabled"),
+                                  QStringLiteral("visible"),
+                                  QStringLiteral("toggle-type"),
+                                  QStringLiteral("toggle-state"),
+                                  QStringLiteral("children-display")};
 
 QVariantMap only(const QVariantMap &properties, const QStringList &names) {
     if (names.isEmpty())
@@ -46,8 +49,7 @@ public:
     explicit DBusMenuAdaptor(DBusMenuExporter *exporter)
         : QDBusAbstractAdaptor(exporter)
         , m_exporter(exporter) {
-        connect(exporter, &DBusMenuExporter::layoutUpdated, this,
-                &DBusMenuAdaptor::LayoutUpdated);
+        connect(exporter, &DBusMenuExporter::layoutUpdated, this, &DBusMenuAdaptor::LayoutUpdated);
         connect(exporter, &DBusMenuExporter::itemsPropertiesUpdated, this,
                 &DBusMenuAdaptor::ItemsPropertiesUpdated);
     }
@@ -70,7 +72,8 @@ public Q_SLOTS:
         return m_exporter->revision();
     }
 
-    QList<DBusMenuItem> GetGroupProperties(const QList<int> &ids, const QStringList &propertyNames) {
+    QList<DBusMenuItem> GetGroupProperties(const QList<int> &ids,
+                                           const QStringList &propertyNames) {
         return m_exporter->properties(ids, propertyNames);
     }
 

@@ -17,12 +17,16 @@
 #include <QDBusVariant>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcNotifierItem, "nerolan.tray")
 
 namespace {
 // How long the start waits for the watcher to say whether a host shows items.
 constexpr int kHostQueryBoundMs = 2000;
+// A watcher that has just appeared is asked this often, this far apart, to list the item.
+constexpr int kRegisterAttempts = 5;
+constexpr int kRegisterRetryMs = 400;
 // Items of one process are told apart by a number in their bus name.
 int g_itemsMade = 0;
 } // namespace
@@ -57,7 +61,8 @@ public:
             Q_EMIT NewIcon();
             Q_EMIT NewAttentionIcon();
         });
-        connect(item, &StatusNotifierItem::newToolTip, this, &StatusNotifierItemAdaptor::NewToolTip);
+        connect(item, &StatusNotifierItem::newToolTip, this,
+                &StatusNotifierItemAdaptor::NewToolTip);
         connect(item, &StatusNotifierItem::newStatus, this, &StatusNotifierItemAdaptor::NewStatus);
     }
 
@@ -159,6 +164,12 @@ bool StatusNotifierItem::publish() {
 }
 
 void StatusNotifierItem::registerWithWatcher() {
+    m_registerAttemptsLeft = kRegisterAttempts;
+    askWatcherToList();
+}
+
+void StatusNotifierItem::askWatcherToList() {
+    --m_registerAttemptsLeft;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(kWatcherService), QLatin1String(kWatcherPath),
         QLatin1String(kWatcherInterface), QStringLiteral("RegisterStatusNotifierItem"));
@@ -167,12 +178,19 @@ void StatusNotifierItem::registerWithWatcher() {
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending] {
         pending->deleteLater();
         const QDBusPendingReply<> reply = *pending;
-        if (reply.isError())
-            qCWarning(lcNotifierItem, "The tray did not take the item %s: %s",
-                      qPrintable(m_serviceName), qPrintable(reply.error().message()));
-        else
+        if (!reply.isError()) {
             qCInfo(lcNotifierItem, "Tray item %s listed with the StatusNotifierWatcher",
                    qPrintable(m_serviceName));
+            return;
+        }
+        // A watcher that has just taken its name may not answer on it yet.
+        if (m_registerAttemptsLeft > 0) {
+            QTimer::singleShot(kRegisterRetryMs, this, &StatusNotifierItem::askWatcherToList);
+            return;
+        }
+        qCWarning(lcNotifierItem, "The tray did not take the item %s: %s %s",
+                  qPrintable(m_serviceName), qPrintable(reply.error().name()),
+                  qPrintable(reply.error().message()));
     });
 }
 

@@ -63,11 +63,13 @@ Q_SIGNALS:
 private:
     void viewChanged();
     void registerWithWatcher();
+    void askWatcherToList();
 
     StatusItemView *m_view;
     QDBusConnection m_bus;
     QString m_serviceName;
     bool m_published = false;
+    int m_registerAttemptsLeft = 0;
     QPointer<QMenu> m_menu;
     std::unique_ptr<DBusMenuExporter> m_menuExporter;
     // What the host was last told, so that only real changes are announced.

@@ -6,8 +6,8 @@
 namespace TrayHostPoint {
 
 std::optional<QPoint> screenPoint(QPoint sent, const QList<Screen> &screens) {
-    const bool itemLocal = sent.x() >= 0 && sent.y() >= 0 && sent.x() < kItemLocalReach &&
-                           sent.y() < kItemLocalReach;
+    const bool itemLocal =
+        sent.x() >= 0 && sent.y() >= 0 && sent.x() < kItemLocalReach && sent.y() < kItemLocalReach;
     if (itemLocal)
         return std::nullopt;
     for (const Screen &screen : screens) {
