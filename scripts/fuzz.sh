@@ -15,6 +15,7 @@ hang=${FUZZ_HANG_SECONDS:-10}
 jobs=${FUZZ_JOBS:-1}
 
 bash "$top/scripts/setup-debian.sh" fuzz
+. "$top/scripts/compiler-cache.sh"
 
 CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DNEROLAN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_harnesses

@@ -7,6 +7,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${PACKAGE_BUILD_DIR:-$top/build-deb}
 bash "$top/scripts/setup-debian.sh" package
+. "$top/scripts/compiler-cache.sh"
 
 # Debian's hardening: fortified libc calls, stack protector, read-only relocations bound at
 # start, position-independent program. CMake does not read CPPFLAGS, so they go in with CXXFLAGS.

@@ -54,6 +54,8 @@ tests=(
   # virtual keyboard for Escape and a plain Wayland window to click away from the panel
   sway waybar grim xwayland qt6-wayland libwayland-dev libwayland-bin wtype foot
   jq                 # reads sway's window tree (is the panel tiled?)
+  pkgconf            # finds the Wayland client library for that helper
+  ccache             # the suite's several builds keep their objects between runs
 )
 # Making the Debian 13 root that the suite runs in as well (scripts/debian13-root.sh); unshare,
 # chroot and flock come with util-linux and coreutils.

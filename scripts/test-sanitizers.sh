@@ -7,6 +7,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ASAN_BUILD_DIR:-$top/build-asan}
 bash "$top/scripts/setup-debian.sh" run tests
+. "$top/scripts/compiler-cache.sh"
 cmake -S "$top" -B "$build" -G Ninja -DNEROLAN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
 

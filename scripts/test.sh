@@ -8,6 +8,12 @@
 # NEROLAN_QUICK_TEST=1 runs the plain suite only.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+# How long each stage took, so a slow run shows where its time went.
+stage_start=$SECONDS
+stage_done() {
+  echo "== $1: $((SECONDS - stage_start)) s (whole run so far: $SECONDS s)" >&2
+  stage_start=$SECONDS
+}
 bash "$top/scripts/setup-debian.sh" run tests
 bash "$top/scripts/build.sh"
 build=${BUILD_DIR:-$top/build}
@@ -18,12 +24,17 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
+stage_done "Debian 12: build and suite"
 if [ "${NEROLAN_QUICK_TEST:-0}" != 1 ]; then
   # On a Debian 13 machine the plain suite above already ran against Qt 6.8.
   if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
     bash "$top/scripts/test-debian13.sh"
+    stage_done "Debian 13: root, build and suite"
   fi
   bash "$top/scripts/test-sanitizers.sh"
+  stage_done "sanitizers: build and suite"
   bash "$top/scripts/fuzz.sh"
+  stage_done "fuzzing"
   bash "$top/scripts/package.sh"
+  stage_done "packages"
 fi

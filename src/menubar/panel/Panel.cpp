@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 Qt::WindowFlags flagsFor(PanelWindowKind kind) {
@@ -60,6 +61,15 @@ void Panel::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Panel::mousePressEvent(QMouseEvent *event) {
+    if (!rect().contains(event->position().toPoint())) {
+        Q_EMIT clickedOutside();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void Panel::closeEvent(QCloseEvent *event) {

@@ -40,12 +40,15 @@ Q_SIGNALS:
     void resignedKey();
     // Escape reached the window: no control on it took the key.
     void cancelOperation();
+    // A click landed outside the window, which only a window holding the pointer hears of.
+    void clickedOutside();
     // The window is being closed, by the window manager or by close().
     void willClose();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "LayerShell.h"
+#include "PanelInputGrab.h"
 #include "OpeningPace.h"
 #include "Panel.h"
 #include "PanelGeometry.h"
@@ -176,9 +177,15 @@ Panel *PanelController::window() {
         qCInfo(lcPanel, "The panel is a floating window that the compositor places (Wayland)");
         break;
     }
+    if (m_windowKind == PanelWindowKind::Unmanaged)
+        new PanelInputGrab(panel);
     connect(panel, &Panel::resignedKey, this, &PanelController::windowDidResignKey);
     connect(panel, &Panel::cancelOperation, this, [this] {
         qCDebug(lcPanel, "Escape closes the panel");
+        setHasActivePanel(false);
+    });
+    connect(panel, &Panel::clickedOutside, this, [this] {
+        qCDebug(lcPanel, "A click into another window closes the panel");
         setHasActivePanel(false);
     });
     connect(panel, &Panel::willClose, this, [this] {
@@ -257,9 +264,9 @@ void PanelController::openPanel() {
         panel->setGeometry(from);
         panel->show();
         panel->raise();
-        // Under XWayland the compositor alone hands out the keyboard: an X window that takes it
+        // Under XWayland the compositor alone hands out the X focus: an X window that takes it
         // itself is refocused away at once, which closed the panel the moment it opened. There
-        // the panel waits for the compositor (or a click on it) to give it the keyboard.
+        // the panel's grab brings it the keys instead.
         if (m_windowKind != PanelWindowKind::Unmanaged)
             panel->activateWindow();
 

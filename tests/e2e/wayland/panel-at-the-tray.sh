@@ -31,10 +31,16 @@ fi
 [ "$(id -u)" = 0 ] || { echo "SKIP: needs root to run the session as another account" >&2; exit 77; }
 
 # XWayland puts its socket into /tmp/.X11-unix: a private, empty one for this run.
+# In a chroot (the Debian 13 root) / is no mount point and cannot be made private; there the
+# new namespace keeps the chroot's propagation and only /tmp, a mount of its own, is made private.
 if [ "$mode" = xwayland ] && [ -z "${PANEL_AT_TRAY_UNSHARED:-}" ]; then
-  exec env PANEL_AT_TRAY_UNSHARED=1 unshare -m --propagation private \
-    bash -c 'mkdir -p /tmp/.X11-unix && mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' \
-    "$0" "$@"
+  propagation=private
+  unshare -m --propagation private true 2>/dev/null || propagation=unchanged
+  exec env PANEL_AT_TRAY_UNSHARED=1 unshare -m --propagation "$propagation" \
+    bash -c 'if [ "$1" = unchanged ]; then mountpoint -q /tmp && mount --make-rprivate /tmp || exit 1; fi
+             shift
+             mkdir -p /tmp/.X11-unix && mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' \
+    "$0" "$propagation" "$@"
 fi
 
 width=1440 height=900 barHeight=30
@@ -136,6 +142,11 @@ fi
 wl foot -o colors.background=000000 -o colors.foreground=404040 \
   sleep 600 >/dev/null 2>&1 &
 pids+=($!)
+# Through XWayland also an X window (ImageMagick's viewer, as dark), tiled right of the terminal.
+if [ "$mode" = xwayland ]; then
+  wl env DISPLAY=":$x" display -size 400x300 xc:gray10 >/dev/null 2>&1 &
+  pids+=($!)
+fi
 serverRoot="$session/server"
 mkdir -p "$serverRoot"
 # The tray host tells the app neither where its item is nor (through XWayland or natively) where
@@ -259,13 +270,26 @@ else
   closed && click_away=closed
   wl grim - >"$out/$tag-after-click-away.png"
 fi
+# Clicks into a Wayland window never reach an X client; through XWayland the panel must close
+# on a click into another X window, as a menu does (the viewer fills the right half below or
+# above the panel).
+x_click_away=-
+if [ "$mode" = xwayland ]; then
+  x_click_away=open
+  if closed; then
+    wl "$click" "$width" "$height" "$icon_x" "$icon_y" left
+    sleep 2
+  fi
+  wl "$click" "$width" "$height" $((width - 200)) $((height / 2)) left
+  sleep 1
+  closed && x_click_away=closed
+  [ "$x_click_away" = closed ] || verdict=FAIL
+fi
 wait "$keyboard" || true
-# Escape must close a panel that holds the keyboard: a layer surface or a floating window. Under
-# XWayland the compositor does not give the keyboard to the panel (a known limit, like a click
-# into another window not closing a layer surface): those are reported, not required.
-holds_keyboard=yes
-grep -q "unmanaged X window" "$out/$tag-app.log" && holds_keyboard=no
-[ "$holds_keyboard" = no ] || [ "$escape" = closed ] || verdict=FAIL
+# The panel holds the keyboard whatever it is (a layer surface, a floating window, an unmanaged
+# X window under XWayland): Escape must close it. A click into another window is reported.
+[ "$escape" = closed ] || verdict=FAIL
 echo "$mode $bar icon=$icon_x,$icon_y panel=$px,$py,${pw}x$ph placed-by=$placed_by" \
-  "icon-after=${icon_ms}ms tiled=$tiled frame=$frame escape=$escape click-away=$click_away verdict=$verdict"
+  "icon-after=${icon_ms}ms tiled=$tiled frame=$frame escape=$escape click-away=$click_away" \
+  "click-into-x-window=$x_click_away verdict=$verdict"
 [ "$verdict" = PASS ]
