@@ -366,10 +366,11 @@ int main(int argc, char *argv[]) {
     std::unique_ptr<TrayMenu> trayMenu;
     if (auto *menubar = dynamic_cast<MenubarController *>(delegate.menubarController())) {
         notifier.setTrayIcon(menubar->statusItem());
-        trayMenu = std::make_unique<TrayMenu>(menubar->statusItem(), trayMenuActions(delegate),
+        trayMenu = std::make_unique<TrayMenu>(nullptr, trayMenuActions(delegate),
                                               StartAtLogin::forCurrentUser(options.serverArguments),
                                               dialogs);
         trayMenu->insertBeforeAbout(serverFolderChooser.action());
+        menubar->setMenu(trayMenu->menu());
     }
     QObject::connect(&delegate, &ApplicationDelegate::supervisionResultChanged, &notifier,
                      &SupervisionNotifier::resultChanged);

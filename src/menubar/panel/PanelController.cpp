@@ -250,6 +250,7 @@ void PanelController::openPanel() {
         facts.openedBy = byClick ? PanelGeometry::OpenedBy::TrayClick
                                  : PanelGeometry::OpenedBy::TrayMenu;
         facts.iconGeometry = trayGeometry();
+        facts.hostPoint = CurrentClick::hostPoint();
         facts.pointer = CurrentClick::pointerPosition();
         facts.lastClick = m_lastClick;
         const PanelGeometry::AnchorChoice choice = PanelGeometry::chooseAnchor(facts);

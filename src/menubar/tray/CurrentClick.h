@@ -16,12 +16,16 @@ public:
     // Where the pointer was (Qt's global coordinates) as the click was handled; nothing when no
     // click is being handled or its position is unknown.
     static std::optional<QPoint> pointerPosition();
+    // Where the tray host said the click was (Qt's global coordinates); nothing when no click
+    // is being handled or the host told nothing usable.
+    static std::optional<QPoint> hostPoint();
 
     // Marks a left press with these modifiers, at `pointer` if known, as being handled until
     // the scope ends.
     class Scope {
     public:
-        explicit Scope(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer = {});
+        explicit Scope(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer = {},
+                       std::optional<QPoint> hostPoint = {});
         ~Scope();
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
@@ -29,5 +33,6 @@ public:
     private:
         std::optional<Qt::KeyboardModifiers> m_previous;
         std::optional<QPoint> m_previousPointer;
+        std::optional<QPoint> m_previousHostPoint;
     };
 };

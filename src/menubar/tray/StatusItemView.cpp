@@ -2,6 +2,7 @@
 
 #include "CurrentClick.h"
 #include "IndicatorPainter.h"
+#include "TrayHostPoint.h"
 #include "myTask.h"
 
 #include <QCursor>
@@ -71,10 +72,26 @@ QString StatusItemView::currentToolTip() const
     return tr("%1: %2").arg(IndicatorPainter::label(look), error);
 }
 
-void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer) {
-    CurrentClick::Scope click(modifiers, pointer);
+QString StatusItemView::shownToolTip() const {
+    return m_statusItem->toolTip();
+}
+
+void StatusItemView::mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer,
+                               std::optional<QPoint> hostPoint) {
+    CurrentClick::Scope click(modifiers, pointer, hostPoint);
     if (m_action)
         m_action();
+}
+
+void StatusItemView::activatedByHost(QPoint sent) {
+    // Where the pointer does not follow the click (a Wayland bar), only a point the host sent
+    // in screen coordinates tells where the item is; anything else leaves the placement to what
+    // is remembered, never to the pointer's stale position.
+    std::optional<QPoint> pointer;
+    if (pointerFollowsTrayClicks())
+        pointer = QCursor::pos();
+    mouseDown(QGuiApplication::queryKeyboardModifiers(), pointer,
+              TrayHostPoint::screenPoint(sent));
 }
 
 QIcon StatusItemView::iconFor(SupervisionPhase::Look look, bool highlighted) {
@@ -93,13 +110,21 @@ QIcon StatusItemView::iconFor(SupervisionPhase::Look look, bool highlighted) {
 
 void StatusItemView::drawRect()
 {
-    const QIcon icon = iconFor(SupervisionPhase::look(), m_highlighted);
+    const SupervisionPhase::Look look = SupervisionPhase::look();
+    bool changed = look != m_look;
+    m_look = look;
+    const QIcon icon = iconFor(look, m_highlighted);
     if (icon.cacheKey() != m_icon.cacheKey()) {
         m_icon = icon;
         m_statusItem->setIcon(m_icon);
+        changed = true;
     }
     const QString toolTip = currentToolTip();
-    if (toolTip != m_statusItem->toolTip())
+    if (toolTip != m_statusItem->toolTip()) {
         m_statusItem->setToolTip(toolTip);
+        changed = true;
+    }
     ++m_drawCount;
+    if (changed)
+        Q_EMIT appearanceChanged();
 }

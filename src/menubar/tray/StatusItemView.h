@@ -42,10 +42,23 @@ public:
     QIcon currentIcon() const { return m_icon; }
 
     QString currentToolTip() const;
+    // The tooltip as last drawn.
+    QString shownToolTip() const;
+    // Whether the indicator, as last drawn, shows the server failing (red).
+    bool showsFailure() const { return m_look == SupervisionPhase::Look::Failing; }
 
     // The click handler; public so tests can click without a tray host. `pointer` is where
-    // the pointer was as the click arrived (Qt's global coordinates), if known.
-    void mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer = {});
+    // the pointer was as the click arrived, `hostPoint` where the tray host said it was (both
+    // in Qt's global coordinates), if known.
+    void mouseDown(Qt::KeyboardModifiers modifiers, std::optional<QPoint> pointer = {},
+                   std::optional<QPoint> hostPoint = {});
+    // A left click that a StatusNotifierItem host reported with the point it sent (screen or
+    // item coordinates, depending on the host).
+    void activatedByHost(QPoint sent);
+
+Q_SIGNALS:
+    // The icon, the tooltip or the look changed; for a tray item that is not Qt's own.
+    void appearanceChanged();
 
 private:
     void drawRect();
@@ -55,6 +68,7 @@ private:
     bool m_highlighted = false;
     std::function<void()> m_action;
     QIcon m_icon;
+    SupervisionPhase::Look m_look = SupervisionPhase::Look::Neutral;
     // The indicator's looks, [look][highlighted], each drawn on first use.
     QIcon m_icons[3][2];
     int m_drawCount = 0;
