@@ -2,6 +2,7 @@
 // The panel's life as the application controller drives it: opening and closing through
 // hasActivePanel, closing on its own, the animation pace and the launch button.
 #include "BackgroundView.h"
+#include "OneScreen.h"
 #include "CurrentClick.h"
 #include "DesktopOpener.h"
 #include "Dialogs.h"
@@ -429,17 +430,9 @@ void PanelControllerTest::menuOpensWhereTheItemWasLastClicked() {
 }
 
 int main(int argc, char **argv) {
-    // One screen of the size the placement is usually described with, instead of whatever
-    // the offscreen platform picks by default.
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!useOneOffscreenScreen(dir))
         return 1;
-    file.write(R"({"screens": [{"name": "first", "x": 0, "y": 0, "width": 1440, "height": 900,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
 
     QApplication app(argc, argv);
     PanelControllerTest test;

@@ -3,6 +3,7 @@
 // the test playing the host: where a click with the host's point opens the panel, the red state
 // as NeedsAttention, and the menu read and clicked over D-Bus.
 #include "BackgroundView.h"
+#include "OneScreen.h"
 #include "CurrentClick.h"
 #include "DBusMenuTypes.h"
 #include "Dialogs.h"
@@ -373,16 +374,9 @@ void StatusNotifierItemTest::menuReadAndClickedOverTheBus() {
 }
 
 int main(int argc, char **argv) {
-    // One screen of the size the placement is usually described with.
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!useOneOffscreenScreen(dir))
         return 1;
-    file.write(R"({"screens": [{"name": "first", "x": 0, "y": 0, "width": 1440, "height": 900,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
 
     QApplication app(argc, argv);
     StatusNotifierItemTest test;
