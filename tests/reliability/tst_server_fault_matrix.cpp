@@ -37,6 +37,22 @@ void settle() {
     }
 }
 
+// Waits until the client's exchange is over, returning as soon as it is (QTRY's steps of
+// 50 ms would make a thousand quick exchanges take minutes, more on a Qt whose zero wait does
+// less); false when it is still open after `ms`.
+bool exchangeEnds(const stack &client, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    // Wakes the loop below however quiet the client is.
+    QTimer tick;
+    tick.start(20);
+    while (client.hasOpenExchange() && waited.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return !client.hasOpenExchange();
+}
+
 void pointAt(const RunningStandin &standin) {
     ServerSuite::current().setControlPort(standin.controlPort());
     ServerSuite::current().setSmsPort(standin.smsPort());
@@ -207,7 +223,7 @@ void ServerFaultMatrixTest::thousandExchangesLeaveNoDescriptor() {
             client.getStatusInfo();
         else
             client.setUserLog(i % 4 == 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!client.hasOpenExchange(), 15000);
+        QVERIFY2(exchangeEnds(client, 15000), qPrintable(QStringLiteral("exchange %1").arg(i)));
     }
     settle();
     QCOMPARE(openDescriptors(), descriptorsBefore);
