@@ -162,7 +162,8 @@ started=$(date +%s%N)
 wl env DBUS_SESSION_BUS_ADDRESS="$bus" QT_LOGGING_RULES="nerolan.panel.debug=true" \
   "${display_env[@]}" "$app" --server-root "$serverRoot" \
   >"$out/$tag-app.log" 2>&1 &
-pids+=($!)
+app_pid=$!
+pids+=($app_pid)
 
 # The tray item is the only bright spot in the bar.
 bar_y=0
@@ -182,6 +183,19 @@ icon_y=$(( ${icon#*,} + bar_y ))
 # From the app's start to its item showing in the bar (bounded below by the 0.5 s polling).
 icon_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 cp "$session/bar.png" "$out/$tag-bar.png"
+
+# For the benchmarks: PANEL_AT_TRAY_IDLE_SECONDS=N measures the app idle in this session before
+# anything is clicked: CPU time (user + system) and context switches of all its threads.
+idle=""
+if [ -n "${PANEL_AT_TRAY_IDLE_SECONDS:-}" ]; then
+  ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+  switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
+  sleep 5
+  c0=$(ticks "$app_pid") s0=$(switches "$app_pid")
+  sleep "$PANEL_AT_TRAY_IDLE_SECONDS"
+  c1=$(ticks "$app_pid") s1=$(switches "$app_pid")
+  idle=" idle-${PANEL_AT_TRAY_IDLE_SECONDS}s-cpu=$(( (c1 - c0) * 1000 / $(getconf CLK_TCK) ))ms idle-switches=$((s1 - s0))"
+fi
 
 # A headless compositor has no keyboard: the virtual one comes before the panel opens (a
 # keyboard arriving while a window has the focus makes it leave and enter again), and presses
@@ -293,5 +307,5 @@ wait "$keyboard" || true
 [ "$mode" = xwayland ] || [ "$click_away" = closed ] || verdict=FAIL
 echo "$mode $bar icon=$icon_x,$icon_y panel=$px,$py,${pw}x$ph placed-by=$placed_by" \
   "icon-after=${icon_ms}ms tiled=$tiled frame=$frame escape=$escape click-away=$click_away" \
-  "click-into-x-window=$x_click_away verdict=$verdict"
+  "click-into-x-window=$x_click_away$idle verdict=$verdict"
 [ "$verdict" = PASS ]
