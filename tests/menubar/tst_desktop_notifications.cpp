@@ -42,10 +42,13 @@ void DesktopNotificationsTest::serviceShowsEachChangeReplacingTheLast() {
     notifier.setTrayIcon(&icon);
     QSignalSpy trayMessages(&notifier, &SupervisionNotifier::shownAsTrayMessage);
 
-    // Red, green, red again; the last two follow each other before any answer is back.
+    // Red, green, red again, each as soon as the service has seen the one before: its answer
+    // (the id to replace) may still be on the way, and the next one waits for it. (Two changes
+    // in one go while an answer is awaited would rightly send only the newer one.)
     notifier.resultChanged(false, kProcessDown);
     QTRY_COMPARE(service.calls().size(), 1);
     notifier.resultChanged(true, QString());
+    QTRY_COMPARE(service.calls().size(), 2);
     notifier.resultChanged(false, QString());
     QTRY_COMPARE(service.calls().size(), 3);
 
