@@ -13,11 +13,10 @@
 #include <memory>
 #include <optional>
 
-class OutsideClickCatcher;
-
 class BackgroundView;
 class DesktopOpener;
 class Dialogs;
+class OutsideClickCatcher;
 class QPropertyAnimation;
 class QWidget;
 class stack;

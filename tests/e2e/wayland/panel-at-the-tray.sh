@@ -25,8 +25,11 @@ app=$1 click=$2 out=$3 mode=$4 bar=$5
 for tool in sway waybar grim swaymsg dbus-daemon convert setpriv jq foot wtype; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
-if [ "$mode" = xwayland ] && ! command -v Xwayland >/dev/null; then
-  echo "SKIP: Xwayland is not installed" >&2; exit 77
+if [ "$mode" = xwayland ]; then
+  # XWayland itself, and ImageMagick's viewer as the X window to click into.
+  for tool in Xwayland display; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+  done
 fi
 [ "$(id -u)" = 0 ] || { echo "SKIP: needs root to run the session as another account" >&2; exit 77; }
 
