@@ -71,7 +71,13 @@ void ConfigFolderLock::setWaitBound(std::chrono::milliseconds bound) {
     waitBound = bound;
 }
 
-ConfigFolderLock::ConfigFolderLock(const QString &file) {
+ConfigFolderLock::ConfigFolderLock(const QString &file)
+    : ConfigFolderLock(file, [] {
+        const std::lock_guard guard(registryMutex);
+        return waitBound;
+    }()) {}
+
+ConfigFolderLock::ConfigFolderLock(const QString &file, std::chrono::milliseconds bound) {
     const QString folder = QFileInfo(resolvedTarget(file)).absolutePath();
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QString shown = QDir::toNativeSeparators(folder);
@@ -97,14 +103,15 @@ ConfigFolderLock::ConfigFolderLock(const QString &file) {
         heldFolders.erase(canonical);
         return;
     }
-    const int error = lockWithin(fd, waitBound);
+    const int error = lockWithin(fd, bound);
     if (error == EWOULDBLOCK) {
         ::close(fd);
         heldFolders.erase(canonical);
+        m_busy = true;
         m_error = QStringLiteral("another writer of the settings in %1 kept them locked for "
                                  "more than %2 s, so nothing was changed; try again")
                       .arg(shown)
-                      .arg(double(waitBound.count()) / 1000.0);
+                      .arg(double(bound.count()) / 1000.0);
         return;
     }
     if (error != 0) {

@@ -31,13 +31,20 @@ public:
     // a writer hangs (stopped, or stuck on a dead disk); the panel must not freeze longer.
     static constexpr std::chrono::milliseconds kDefaultWaitBound{5000};
 
-    // Locks the folder of `file` (symbolic links to the file followed, as the write does).
+    // Locks the folder of `file` (symbolic links to the file followed, as the write does),
+    // waiting at most the process's wait bound for another writer.
     explicit ConfigFolderLock(const QString &file);
+    // The same with a bound of its own: a zero bound only tries once, for a caller that must not
+    // block (the panel tries again from its event loop while it shows that it is busy).
+    ConfigFolderLock(const QString &file, std::chrono::milliseconds bound);
     ~ConfigFolderLock();
     ConfigFolderLock(const ConfigFolderLock &) = delete;
     ConfigFolderLock &operator=(const ConfigFolderLock &) = delete;
 
     bool isHeld() const { return m_held; }
+    // Not held only because another writer held the lock for the whole bound: trying again
+    // later may succeed. False when held, and for every other failure.
+    bool heldByAnotherWriter() const { return m_busy; }
     // Why the lock is not held, in words for the operator.
     QString errorString() const { return m_error; }
 
@@ -50,5 +57,6 @@ public:
 private:
     QString m_folder;
     bool m_held = false;
+    bool m_busy = false;
     QString m_error;
 };
