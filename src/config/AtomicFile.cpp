@@ -1,6 +1,9 @@
 #include "AtomicFile.h"
 
 #include "ConfigFolderLock.h"
+#include "FolderDescriptor.h"
+#include "FolderOwnerRights.h"
+#include "RegularFileRead.h"
 #include "TemporarySibling.h"
 
 #include <QCoreApplication>
@@ -30,30 +33,8 @@ namespace {
 // How often a change is made again when the file keeps changing under us before giving up.
 constexpr int kChangeAttempts = 5;
 
-struct FileState {
-    bool exists = false;
-    QByteArray bytes;
-    QString readError; // set when the file exists but cannot be read
-
-    bool sameContentAs(const FileState &other) const {
-        return exists == other.exists && bytes == other.bytes && readError == other.readError;
-    }
-};
-
-FileState stateOf(const QString &path) {
-    FileState state;
-    QFile file(path);
-    if (!file.exists()) // also a link whose target is missing: writing creates the target
-        return state;
-    state.exists = true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        state.readError = file.errorString();
-        return state;
-    }
-    state.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        state.readError = file.errorString();
-    return state;
+QString couldNotRead(const QString &path, const QString &reason) {
+    return QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString couldNotSave(const QString &path, const QString &reason) {
@@ -81,9 +62,7 @@ QString modeText(mode_t mode) {
 }
 
 QString accountName(uid_t uid) {
-    if (const passwd *account = ::getpwuid(uid))
-        return QString::fromLocal8Bit(account->pw_name);
-    return QStringLiteral("user %1").arg(uid);
+    return FolderOwnerRights::accountName(uid);
 }
 
 // Whether the account `uid` may read a file of `group` with `mode` that it does not own.
@@ -116,25 +95,21 @@ struct Plan {
     QString notice;                 // told after the write succeeded
 };
 
-std::optional<Plan> planFor(const QString &target, Access access, QString *error) {
+Plan planFor(const QString &shown, const EntryCheck &entry, Access access) {
     Plan plan;
-    struct stat status {};
-    if (::stat(QFile::encodeName(target).constData(), &status) != 0) {
-        if (errno != ENOENT) {
-            *error = qt_error_string(errno);
-            return std::nullopt;
-        }
+    if (!entry.exists) {
         if (access != Access::KeepExisting)
             plan.mode = S_IRUSR | S_IWUSR;
         return plan;
     }
+    const struct stat &status = entry.status;
     plan.old = status;
     switch (access) {
     case Access::KeepExisting:
         plan.mode = status.st_mode & 07777;
         break;
     case Access::Secret:
-        warnOnceIfReadableByOthers(target, status.st_mode);
+        warnOnceIfReadableByOthers(shown, status.st_mode);
         plan.mode = status.st_mode & 07777;
         break;
     case Access::OwnerOnly:
@@ -142,8 +117,7 @@ std::optional<Plan> planFor(const QString &target, Access access, QString *error
         if (status.st_mode & (S_IRWXG | S_IRWXO))
             plan.notice = QStringLiteral("%1 was readable by other accounts (mode %2); it is "
                                          "now %3, as the mail relay client accepts no other.")
-                              .arg(QDir::toNativeSeparators(target), modeText(status.st_mode),
-                                   modeText(*plan.mode));
+                              .arg(shown, modeText(status.st_mode), modeText(*plan.mode));
         break;
     }
     return plan;
@@ -152,26 +126,26 @@ std::optional<Plan> planFor(const QString &target, Access access, QString *error
 // Gives the new file the replaced file's owner and group. Root can; another writer keeps the
 // group where it belongs to it, and refuses when the owner, who may be the account the server
 // runs under, could not read the file it would get. A new file written by root goes to the
-// folder's owner, for the same reason.
-bool keepOwner(TemporarySibling &file, const QString &target, const Plan &plan, QString *error) {
+// folder's owner, for the same reason (working with that owner's rights, it already does).
+bool keepOwner(TemporarySibling &file, const FolderDescriptor &folder, const Plan &plan,
+               FolderOwnerRights &rights, QString *error) {
     const std::optional<struct stat> created = file.status();
     if (!created) {
         *error = qt_error_string(errno);
         return false;
     }
     struct stat wanted {};
-    if (plan.old) {
+    if (plan.old)
         wanted = *plan.old;
-    } else if (::geteuid() == 0) {
-        if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &wanted) != 0)
-            return true; // nothing to follow: root's own file, as before
-    } else {
+    else if (::geteuid() == 0)
+        wanted = folder.status();
+    else
         return true;
-    }
     if (created->st_uid == wanted.st_uid && created->st_gid == wanted.st_gid)
         return true;
     if (::geteuid() == 0) {
-        if (!file.setOwner(wanted.st_uid, wanted.st_gid)) {
+        // Only root gives a file away; the file is ours, reached by its descriptor.
+        if (!rights.withRootRights([&] { return file.setOwner(wanted.st_uid, wanted.st_gid); })) {
             *error = file.errorString();
             return false;
         }
@@ -193,32 +167,41 @@ bool keepOwner(TemporarySibling &file, const QString &target, const Plan &plan, 
     return false;
 }
 
+bool sameContent(const RegularFileRead &a, const RegularFileRead &b) {
+    return a.exists == b.exists && a.bytes == b.bytes && a.error == b.error;
+}
+
 enum class Attempt { Written, Failed, FileChanged };
 
 // One write through a temporary file. With `expected` set, the file must still hold what the
-// new content was made from right before it is replaced. The caller holds the folder's lock.
-Attempt writeOnce(const QString &path, const QByteArray &content, Access access,
-                  const FileState *expected, QString *error, QString *notice) {
-    const QString target = ConfigFolderLock::resolvedTarget(path);
-    const QByteArray encodedTarget = QFile::encodeName(target);
+// new content was made from right before it is replaced. The caller holds the folder's lock and
+// works with `rights`.
+Attempt writeOnce(const FolderDescriptor &folder, const QString &name, const QByteArray &content,
+                  Access access, FolderOwnerRights &rights, const RegularFileRead *expected,
+                  QString *error, QString *notice) {
+    const QString shown = folder.pathOf(name);
+    const QByteArray encodedName = QFile::encodeName(name);
+    const EntryCheck entry = EntryCheck::of(folder, name);
+    if (!entry.error.isEmpty()) {
+        *error = entry.error;
+        return Attempt::Failed;
+    }
     // A file the operator made read-only stays as it is, although the folder would allow
-    // replacing it.
-    if (::access(encodedTarget.constData(), F_OK) == 0 &&
-        ::faccessat(AT_FDCWD, encodedTarget.constData(), W_OK, AT_EACCESS) != 0) {
+    // replacing it. Checked with the rights the write has (the folder owner's, for root).
+    if (entry.exists &&
+        ::faccessat(folder.fd(), encodedName.constData(), W_OK, AT_EACCESS) != 0) {
         *error = QStringLiteral("the file is not writable (%1)").arg(qt_error_string(errno));
         return Attempt::Failed;
     }
-    const std::optional<Plan> plan = planFor(target, access, error);
-    if (!plan)
-        return Attempt::Failed;
+    const Plan plan = planFor(shown, entry, access);
 
-    TemporarySibling::removeStranded(target);
-    TemporarySibling file(target);
-    if (!file.create(plan->mode)) {
+    TemporarySibling::removeStranded(folder, name);
+    TemporarySibling file(folder, name);
+    if (!file.create(plan.mode)) {
         *error = file.errorString();
         return Attempt::Failed;
     }
-    if (!keepOwner(file, target, *plan, error))
+    if (!keepOwner(file, folder, plan, rights, error))
         return Attempt::Failed; // `file` removes the temporary file
     if (!file.write(content) || !file.flush()) {
         *error = file.errorString();
@@ -226,39 +209,96 @@ Attempt writeOnce(const QString &path, const QByteArray &content, Access access,
     }
     // As late as it can be: the slow part (the flush) is behind us, so a foreign writer's
     // edit is lost only if it lands between this read and the rename.
-    if (expected && !stateOf(path).sameContentAs(*expected))
+    if (expected && !sameContent(RegularFileRead::from(folder, name), *expected))
         return Attempt::FileChanged;
     if (!file.commit()) {
         *error = file.errorString();
         return Attempt::Failed;
     }
-    if (!plan->notice.isEmpty()) {
-        qCWarning(lcFileModes).noquote() << plan->notice;
-        *notice = plan->notice;
+    if (!plan.notice.isEmpty()) {
+        qCWarning(lcFileModes).noquote() << plan.notice;
+        *notice = plan.notice;
     }
     return Attempt::Written;
 }
 
-QString lockRefusal(const QString &path, const ConfigFolderLock &lock) {
-    return couldNotSave(path, lock.errorString());
+// The folder of `path`, opened for a write under `lock`, and the rights to work in it; an error
+// when either cannot be had.
+struct WritePlace {
+    FolderDescriptor folder;
+    QString name;
+    std::optional<FolderOwnerRights> rights;
+    QString error;
+};
+
+void prepare(WritePlace &place, const QString &path, const ConfigFolderLock &lock) {
+    if (!lock.isHeld()) {
+        place.error = lock.errorString();
+        return;
+    }
+    place.folder = FolderDescriptor::open(QFileInfo(path).absolutePath());
+    place.name = QFileInfo(path).fileName();
+    if (!place.folder.isOpen()) {
+        place.error = place.folder.errorString();
+        return;
+    }
+    if (lock.folderId() != std::pair(place.folder.status().st_dev, place.folder.status().st_ino)) {
+        place.error = QStringLiteral("the folder %1 was replaced while it was being saved")
+                          .arg(place.folder.path());
+        return;
+    }
+    place.rights.emplace(place.folder.status());
+    if (!place.rights->isActive())
+        place.error = place.rights->errorString();
 }
 
 } // namespace
 
+FileContent readFile(const QString &path) {
+    FileContent content;
+    const FolderDescriptor folder = FolderDescriptor::open(QFileInfo(path).absolutePath());
+    if (!folder.isOpen()) {
+        // A missing folder holds no file; anything else about it is a reason not to read.
+        struct stat status {};
+        content.exists = ::stat(QFile::encodeName(path).constData(), &status) == 0;
+        if (content.exists || errno != ENOENT) {
+            content.exists = true;
+            content.error = couldNotRead(path, folder.errorString());
+        }
+        return content;
+    }
+    const FolderOwnerRights rights(folder.status());
+    if (!rights.isActive()) {
+        content.exists = true;
+        content.error = couldNotRead(path, rights.errorString());
+        return content;
+    }
+    RegularFileRead read = RegularFileRead::from(folder, QFileInfo(path).fileName());
+    content.exists = read.exists;
+    if (!read.error.isEmpty())
+        content.error = read.error;
+    else
+        content.bytes = std::move(read.bytes);
+    return content;
+}
+
 std::optional<QByteArray> readWholeFile(const QString &path) {
-    FileState state = stateOf(path);
-    if (!state.exists || !state.readError.isEmpty())
+    FileContent content = readFile(path);
+    if (!content.readable())
         return std::nullopt;
-    return std::move(state.bytes);
+    return std::move(content.bytes);
 }
 
 WriteResult writeWhole(const QString &path, const QByteArray &content, Access access) {
     const ConfigFolderLock lock(path);
-    if (!lock.isHeld())
-        return WriteResult::failure(lockRefusal(path, lock));
+    WritePlace place;
+    prepare(place, path, lock);
+    if (!place.error.isEmpty())
+        return WriteResult::failure(couldNotSave(path, place.error));
     QString error;
     QString notice;
-    if (writeOnce(path, content, access, nullptr, &error, &notice) != Attempt::Written)
+    if (writeOnce(place.folder, place.name, content, access, *place.rights, nullptr, &error,
+                  &notice) != Attempt::Written)
         return WriteResult::failure(couldNotSave(path, error));
     WriteResult written = WriteResult::success();
     written.notice = notice;
@@ -267,20 +307,23 @@ WriteResult writeWhole(const QString &path, const QByteArray &content, Access ac
 
 WriteResult rewrite(const QString &path, const ContentChange &change, Access access) {
     const ConfigFolderLock lock(path);
-    if (!lock.isHeld())
-        return WriteResult::failure(lockRefusal(path, lock));
+    WritePlace place;
+    prepare(place, path, lock);
+    if (!place.error.isEmpty())
+        return WriteResult::failure(couldNotSave(path, place.error));
     for (int attempt = 0; attempt < kChangeAttempts; ++attempt) {
-        const FileState before = stateOf(path);
-        if (!before.readError.isEmpty())
+        const RegularFileRead before = RegularFileRead::from(place.folder, place.name);
+        if (!before.error.isEmpty())
             return WriteResult::failure(
                 couldNotSave(path, QStringLiteral("the file cannot be read (%1), so it was "
                                                   "left as it is")
-                                       .arg(before.readError)));
+                                       .arg(before.error)));
         const QByteArray content =
             change(before.exists ? std::optional<QByteArray>(before.bytes) : std::nullopt);
         QString error;
         QString notice;
-        switch (writeOnce(path, content, access, &before, &error, &notice)) {
+        switch (writeOnce(place.folder, place.name, content, access, *place.rights, &before,
+                          &error, &notice)) {
         case Attempt::Written: {
             WriteResult written = WriteResult::success();
             written.notice = notice;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-// Every write to one of the server's configuration files goes through here. The server reads
+// Every read and write of one of the server's configuration files goes through here. The server reads
 // these files at any moment, so a file is never written in place: the new content goes to a
 // temporary file in the same folder, which then replaces the file in one step. A failure at any
 // point leaves the old file as it was and is reported to the caller.
@@ -32,12 +32,27 @@ enum class Access {
     OwnerOnly,
 };
 
+// One of the server's files as read: missing, its bytes, or why it could not be read.
+struct FileContent {
+    bool exists = false;
+    QByteArray bytes;
+    QString error; // "cannot read <path>: <reason>", or "<path> is a named pipe, ..."
+
+    bool readable() const { return exists && error.isEmpty(); }
+};
+
+// Reads a file as every reader and writer here does: its folder reached without following a
+// link the server's account planted (FolderDescriptor), with the folder owner's rights when root
+// reads (FolderOwnerRights), and only a regular file, of a bounded size (RegularFileRead).
+FileContent readFile(const QString &path);
 // The whole file, or nothing when it is missing or cannot be read.
 std::optional<QByteArray> readWholeFile(const QString &path);
 
-// Replaces the file with `content`. A symbolic link is followed: its target is replaced and
-// the link stays. Callers that load the file, change it and save it hold a ConfigFolderLock
-// around all of it.
+// Replaces the file with `content`. Anything but a regular file at the path (a symbolic link, a
+// pipe, a folder) is refused and left as it is. When root writes in a folder of another account,
+// the work is done with that account's rights (the replaced file still keeps its owner and
+// group). Callers that load the file, change it and save it hold a ConfigFolderLock around all
+// of it.
 WriteResult writeWhole(const QString &path, const QByteArray &content, Access access);
 
 // Computes the new content from what the file holds now (nothing when it is missing). The

@@ -1,29 +1,33 @@
 #include "ConfigFolderLock.h"
 
-#include <QDir>
-#include <QFile>
+#include "FolderDescriptor.h"
+#include "FolderLockHolders.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <sys/file.h>
 #include <thread>
-#include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcFolderLock, "nerolan.config")
 
 namespace {
 
 struct HeldFolder {
-    int fd = -1;
+    FolderDescriptor folder;
     int holders = 0;
 };
 
+using FolderId = std::pair<dev_t, ino_t>;
+
 std::mutex registryMutex;
-std::map<QString, HeldFolder> heldFolders; // by canonical folder path
+std::map<FolderId, HeldFolder> heldFolders;
 std::chrono::milliseconds waitBound = ConfigFolderLock::kDefaultWaitBound;
 
 // File systems without flock support (some network mounts) say so with these; refusing every
@@ -32,21 +36,49 @@ bool locksUnsupported(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
 }
 
+// A lock held only by processes that could not write the folder: anyone who may read a folder
+// can flock() it, and such a holder must not keep the folder's writers out.
+bool heldOnlyByNonWriters(const QList<FolderLockHolder> &holders) {
+    return !holders.isEmpty() && std::none_of(holders.begin(), holders.end(), [](const auto &h) {
+        return h.canWriteFolder;
+    });
+}
+
+QString describeHolders(const QList<FolderLockHolder> &holders) {
+    QStringList described;
+    for (const FolderLockHolder &holder : holders)
+        described.append(holder.description());
+    return described.join(QStringLiteral(", "));
+}
+
+enum class Outcome { Locked, HeldByNonWriters, Busy, Failed };
+
 // Polls rather than blocks: a blocking flock() cannot be bounded without signals, and the
-// holders let go within milliseconds, so short naps cost nothing.
-int lockWithin(int fd, std::chrono::milliseconds bound) {
+// holders let go within milliseconds, so short naps cost nothing. The table of locks is read
+// only when the lock is taken: on the first refusal, and once more when the wait ends.
+Outcome lockWithin(const FolderDescriptor &folder, std::chrono::milliseconds bound, int *error,
+                   QList<FolderLockHolder> *holders) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     std::chrono::milliseconds nap{1};
+    bool looked = false;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return 0;
+        if (::flock(folder.fd(), LOCK_EX | LOCK_NB) == 0)
+            return Outcome::Locked;
         if (errno == EINTR)
             continue;
-        if (errno != EWOULDBLOCK)
-            return errno;
+        if (errno != EWOULDBLOCK) {
+            *error = errno;
+            return Outcome::Failed;
+        }
         const auto now = std::chrono::steady_clock::now();
+        if (!looked || now >= deadline) {
+            looked = true;
+            *holders = folderLockHolders(folder.status());
+            if (heldOnlyByNonWriters(*holders))
+                return Outcome::HeldByNonWriters;
+        }
         if (now >= deadline)
-            return EWOULDBLOCK;
+            return Outcome::Busy;
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(nap, deadline - now));
         nap = std::min(nap * 2, std::chrono::milliseconds{20});
@@ -54,17 +86,6 @@ int lockWithin(int fd, std::chrono::milliseconds bound) {
 }
 
 } // namespace
-
-QString ConfigFolderLock::resolvedTarget(const QString &path) {
-    QString current = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        const QFileInfo info(current);
-        if (!info.isSymLink())
-            return current;
-        current = info.symLinkTarget();
-    }
-    return current; // a loop: the write's rename reports it
-}
 
 void ConfigFolderLock::setWaitBound(std::chrono::milliseconds bound) {
     const std::lock_guard guard(registryMutex);
@@ -78,56 +99,55 @@ ConfigFolderLock::ConfigFolderLock(const QString &file)
     }()) {}
 
 ConfigFolderLock::ConfigFolderLock(const QString &file, std::chrono::milliseconds bound) {
-    const QString folder = QFileInfo(resolvedTarget(file)).absolutePath();
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (canonical.isEmpty()) {
-        m_error = QStringLiteral("the folder %1 does not exist").arg(shown);
+    FolderDescriptor folder = FolderDescriptor::open(QFileInfo(file).absolutePath());
+    if (!folder.isOpen()) {
+        m_error = folder.errorString();
         return;
     }
+    const FolderId id{folder.status().st_dev, folder.status().st_ino};
+    const QString shown = folder.path();
 
     const std::lock_guard guard(registryMutex);
-    HeldFolder &held = heldFolders[canonical];
-    if (held.holders > 0) {
-        ++held.holders;
-        m_folder = canonical;
+    if (const auto found = heldFolders.find(id); found != heldFolders.end()) {
+        ++found->second.holders;
+        m_folder = id;
         m_held = true;
         return;
     }
-    const int fd =
-        ::open(QFile::encodeName(canonical).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        m_error = QStringLiteral("the folder %1 cannot be opened to lock it against other "
-                                 "writers (%2)")
-                      .arg(shown, qt_error_string(errno));
-        heldFolders.erase(canonical);
-        return;
-    }
-    const int error = lockWithin(fd, bound);
-    if (error == EWOULDBLOCK) {
-        ::close(fd);
-        heldFolders.erase(canonical);
+    int error = 0;
+    QList<FolderLockHolder> holders;
+    switch (lockWithin(folder, bound, &error, &holders)) {
+    case Outcome::Locked:
+        break;
+    case Outcome::HeldByNonWriters:
+        qCWarning(lcFolderLock,
+                  "the settings in %s are locked by %s, which cannot change them; writing "
+                  "without waiting for it",
+                  qPrintable(shown), qPrintable(describeHolders(holders)));
+        break;
+    case Outcome::Busy:
         m_busy = true;
-        m_error = QStringLiteral("another writer of the settings in %1 kept them locked for "
-                                 "more than %2 s, so nothing was changed; try again")
-                      .arg(shown)
+        m_error = QStringLiteral("another writer of the settings in %1 (%2) kept them locked "
+                                 "for more than %3 s, so nothing was changed; try again")
+                      .arg(shown,
+                           holders.isEmpty() ? QStringLiteral("a process that is gone now")
+                                             : describeHolders(holders))
                       .arg(double(bound.count()) / 1000.0);
         return;
-    }
-    if (error != 0) {
+    case Outcome::Failed:
         if (!locksUnsupported(error)) {
-            ::close(fd);
-            heldFolders.erase(canonical);
             m_error = QStringLiteral("the folder %1 cannot be locked against other writers (%2)")
                           .arg(shown, qt_error_string(error));
             return;
         }
         qCWarning(lcFolderLock, "%s cannot be locked (%s); writing without serialising writers",
                   qPrintable(shown), qPrintable(qt_error_string(error)));
+        break;
     }
-    held.fd = fd;
+    HeldFolder &held = heldFolders[id];
+    held.folder = std::move(folder);
     held.holders = 1;
-    m_folder = canonical;
+    m_folder = id;
     m_held = true;
 }
 
@@ -138,6 +158,5 @@ ConfigFolderLock::~ConfigFolderLock() {
     const auto found = heldFolders.find(m_folder);
     if (found == heldFolders.end() || --found->second.holders > 0)
         return;
-    ::close(found->second.fd); // closing the last descriptor releases the flock
-    heldFolders.erase(found);
+    heldFolders.erase(found); // closing the descriptor releases the flock
 }

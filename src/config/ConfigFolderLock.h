@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <chrono>
+#include <sys/types.h>
+#include <utility>
 
 // Serialises our writers' read-change-write of the server's configuration files: the panel, the
 // tray and every nerolanctl process take this lock before they read what they are about to
@@ -17,6 +19,8 @@
 //   account wrote first: made by root it could keep the server's own account from locking;
 // - the folder is there whenever there is something to write, and every account that may
 //   replace a file in it can open it.
+// Every account that may read the folder can lock it too; a holder that could not write there is
+// not waited for (FolderLockHolders), so such an account cannot keep the writers out.
 // One lock per folder: all four files live in one folder and are small, so finer locks would
 // win nothing. Foreign programs (an editor, the server) do not take it; for them the last
 // "unchanged since read" check in AtomicFile remains.
@@ -31,8 +35,9 @@ public:
     // a writer hangs (stopped, or stuck on a dead disk); the panel must not freeze longer.
     static constexpr std::chrono::milliseconds kDefaultWaitBound{5000};
 
-    // Locks the folder of `file` (symbolic links to the file followed, as the write does),
-    // waiting at most the process's wait bound for another writer.
+    // Locks the folder of `file` (opened as FolderDescriptor does, following no link the server's
+    // account planted), waiting at most the process's wait bound for another writer. A lock
+    // held only by processes whose accounts could not write the folder is not waited for.
     explicit ConfigFolderLock(const QString &file);
     // The same with a bound of its own: a zero bound only tries once, for a caller that must not
     // block (the panel tries again from its event loop while it shows that it is busy).
@@ -42,20 +47,21 @@ public:
     ConfigFolderLock &operator=(const ConfigFolderLock &) = delete;
 
     bool isHeld() const { return m_held; }
+    // The locked folder (device and inode), so that a writer can tell that the folder it opened
+    // for the write is the one locked.
+    std::pair<dev_t, ino_t> folderId() const { return m_folder; }
     // Not held only because another writer held the lock for the whole bound: trying again
     // later may succeed. False when held, and for every other failure.
     bool heldByAnotherWriter() const { return m_busy; }
-    // Why the lock is not held, in words for the operator.
+    // Why the lock is not held, in words for the operator; names the holder when another
+    // writer kept it.
     QString errorString() const { return m_error; }
 
     // For tests that hold the lock from outside and want the refusal quickly.
     static void setWaitBound(std::chrono::milliseconds bound);
 
-    // The file a write replaces: symbolic links (and chains of them) followed to the target.
-    static QString resolvedTarget(const QString &path);
-
 private:
-    QString m_folder;
+    std::pair<dev_t, ino_t> m_folder{};
     bool m_held = false;
     bool m_busy = false;
     QString m_error;

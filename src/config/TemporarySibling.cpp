@@ -1,38 +1,55 @@
 #include "TemporarySibling.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString prefixFor(const QString &target) {
-    return u'.' + QFileInfo(target).fileName() + QStringLiteral(".saving-");
+// A planted entry under the drawn name is met by drawing again; this many clashes in a row do
+// not happen by chance.
+constexpr int kNameDraws = 16;
+
+QString prefixFor(const QString &targetName) {
+    return u'.' + targetName + QStringLiteral(".saving-");
 }
 
-// Where the process `pid` writes the new content of `target`.
-QString siblingPath(const QString &target, pid_t pid) {
-    return QFileInfo(target).absolutePath() + u'/' + prefixFor(target) + QString::number(pid);
+// A name for the process `pid` to write the new content of `targetName` under.
+QByteArray drawName(const QString &targetName, pid_t pid) {
+    const quint64 random = QRandomGenerator::system()->generate64();
+    return QFile::encodeName(prefixFor(targetName) + QString::number(pid) + u'-' +
+                             QString::number(random, 16).rightJustified(16, u'0'));
 }
 
-// The writer's process id from a temporary file's name, or 0 when the name is not one of ours.
+// The writer's process id from a temporary file's name, or 0 when the name is not one of ours:
+// "<prefix><pid>-<16 hex digits>", or "<prefix><pid>" as earlier versions named them.
 pid_t writerOf(const QString &name, const QString &prefix) {
     if (!name.startsWith(prefix))
         return 0;
-    const QStringView digits = QStringView(name).mid(prefix.size());
-    if (digits.isEmpty() || digits.size() > 10 || digits.front() == u'0')
+    QStringView rest = QStringView(name).mid(prefix.size());
+    const qsizetype dash = rest.indexOf(u'-');
+    if (dash >= 0) {
+        const QStringView random = rest.mid(dash + 1);
+        if (random.size() != 16)
+            return 0;
+        for (const QChar c : random)
+            if (!c.isDigit() && !(c >= u'a' && c <= u'f'))
+                return 0;
+        rest = rest.left(dash);
+    }
+    if (rest.isEmpty() || rest.size() > 10 || rest.front() == u'0')
         return 0;
-    for (const QChar c : digits)
+    for (const QChar c : rest)
         if (c < u'0' || c > u'9')
             return 0;
     bool ok = false;
-    const long long pid = digits.toLongLong(&ok);
+    const long long pid = rest.toLongLong(&ok);
     return ok && pid > 0 && pid <= INT32_MAX ? static_cast<pid_t>(pid) : 0;
 }
 
@@ -41,21 +58,11 @@ bool processIsGone(pid_t pid) {
     return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
-void syncFolderOf(const QString &path) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
-TemporarySibling::TemporarySibling(QString target)
-    : m_target(std::move(target))
-    , m_path(siblingPath(m_target, ::getpid())) {}
+TemporarySibling::TemporarySibling(const FolderDescriptor &folder, QString targetName)
+    : m_folder(folder)
+    , m_target(QFile::encodeName(targetName)) {}
 
 TemporarySibling::~TemporarySibling() {
     discard();
@@ -68,15 +75,18 @@ bool TemporarySibling::fail(const QString &what) {
 }
 
 bool TemporarySibling::create(std::optional<mode_t> mode) {
-    const QByteArray path = QFile::encodeName(m_path);
-    // A file under our own name can only be left from an earlier save of this process that
-    // could not clean up; nothing else writes under it.
-    if (::unlink(path.constData()) != 0 && errno != ENOENT)
+    const QString targetName = QFile::decodeName(m_target);
+    for (int draw = 0; draw < kNameDraws; ++draw) {
+        m_name = drawName(targetName, ::getpid());
+        m_fd = ::openat(m_folder.fd(), m_name.constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode ? 0600 : 0666);
+        if (m_fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0) {
+        m_name.clear(); // nothing of ours to remove
         return fail({});
-    m_fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                  mode ? 0600 : 0666);
-    if (m_fd < 0)
-        return fail({});
+    }
     // Set exactly: the process's umask must not narrow the bits the file is meant to have.
     if (mode && ::fchmod(m_fd, *mode) != 0)
         return fail({});
@@ -131,11 +141,11 @@ bool TemporarySibling::flush() {
 bool TemporarySibling::commit() {
     if (!m_flushed && !flush())
         return false;
-    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) !=
-        0)
+    if (::renameat(m_folder.fd(), m_name.constData(), m_folder.fd(), m_target.constData()) != 0)
         return fail({});
     m_done = true;
-    syncFolderOf(m_target);
+    // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
+    ::fsync(m_folder.fd());
     return true;
 }
 
@@ -147,20 +157,37 @@ void TemporarySibling::discard() {
         ::close(m_fd);
         m_fd = -1;
     }
-    ::unlink(QFile::encodeName(m_path).constData());
+    if (!m_name.isEmpty())
+        ::unlinkat(m_folder.fd(), m_name.constData(), 0);
     m_done = true;
     errno = savedErrno;
 }
 
-void TemporarySibling::removeStranded(const QString &target) {
-    const QString prefix = prefixFor(target);
-    const QDir folder = QFileInfo(target).absoluteDir();
-    const QStringList names =
-        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : names) {
+void TemporarySibling::removeStranded(const FolderDescriptor &folder, const QString &targetName) {
+    const QString prefix = prefixFor(targetName);
+    // The listing reads from a descriptor of its own: closedir() closes it.
+    const int listed = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0)
+        return;
+    DIR *entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    QList<QByteArray> stranded;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
         const pid_t writer = writerOf(name, prefix);
         if (writer == 0 || writer == ::getpid() || !processIsGone(writer))
             continue;
-        ::unlink(QFile::encodeName(folder.filePath(name)).constData());
+        stranded.append(QByteArray(entry->d_name));
+    }
+    ::closedir(entries);
+    for (const QByteArray &name : stranded) {
+        struct stat status {};
+        // A folder or link planted under one of our names is not ours to remove.
+        if (::fstatat(folder.fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
+            ::unlinkat(folder.fd(), name.constData(), 0);
     }
 }

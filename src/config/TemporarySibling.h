@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FolderDescriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,16 +11,20 @@
 #include <sys/types.h>
 
 // The new content of a file is written next to it under a name of its own,
-// ".<name>.saving-<pid>", and then renamed over the file in one step. The name says which
-// process was writing, so a copy stranded by a writer that was killed before its rename can be
-// told apart from the server's files, from the operator's own copies and from a save that is
-// still under way in another live process, and removed on a later save.
+// ".<name>.saving-<pid>-<random>", and then renamed over the file in one step. The name says
+// which process was writing, so a copy stranded by a writer that was killed before its rename can
+// be told apart from the server's files, from the operator's own copies and from a save that is
+// still under way in another live process, and removed on a later save. The random part makes
+// the name unguessable: an account that may write the folder cannot plant something under the
+// name a coming save will use (the file is created exclusively, and a clash draws a new name).
+//
+// Everything happens relative to the folder's descriptor; nothing is looked up by path.
 //
 // Writes of one process happen one at a time (the panel saves from the event loop).
 class TemporarySibling {
 public:
-    // `target` is the file to replace, with any symbolic links already resolved.
-    explicit TemporarySibling(QString target);
+    // `targetName` is the name of the file to replace in `folder`, which outlives this object.
+    TemporarySibling(const FolderDescriptor &folder, QString targetName);
     ~TemporarySibling(); // removes the temporary file unless it was committed
     TemporarySibling(const TemporarySibling &) = delete;
     TemporarySibling &operator=(const TemporarySibling &) = delete;
@@ -42,16 +48,17 @@ public:
 
     QString errorString() const { return m_error; }
 
-    // Removes the temporary files other writers of `target` left behind when they were
-    // killed mid-save: those whose process is gone.
-    static void removeStranded(const QString &target);
+    // Removes the temporary files other writers of `targetName` left behind when they were
+    // killed mid-save: those whose process is gone. Only regular files are removed.
+    static void removeStranded(const FolderDescriptor &folder, const QString &targetName);
 
 private:
     bool fail(const QString &what);
     void discard(); // closes and removes the temporary file unless it was committed
 
-    QString m_target;
-    QString m_path;
+    const FolderDescriptor &m_folder;
+    QByteArray m_target;
+    QByteArray m_name; // the temporary file's, once created
     int m_fd = -1;
     bool m_flushed = false;
     bool m_done = false; // committed, or removed: nothing left to clean up

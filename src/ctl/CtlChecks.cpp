@@ -1,11 +1,11 @@
 #include "CtlChecks.h"
 
+#include "AtomicFile.h"
 #include "ServerSuite.h"
 #include "SettingsLockRules.h"
 #include "StorableText.h"
 #include "loadSaveSettings.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace CtlChecks {
@@ -30,14 +30,12 @@ std::optional<CtlReply> takeWriteLock(std::optional<ConfigFolderLock> &lock, con
 }
 
 std::optional<CtlReply> refuseUnreadable(const QString &path, bool mustBeUtf8) {
-    if (!QFileInfo::exists(path))
+    const AtomicFile::FileContent content = AtomicFile::readFile(path);
+    if (!content.exists)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return CtlReply::refused(
-            QStringLiteral("unreadable"),
-            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    if (mustBeUtf8 && !decodeUtf8Strictly(file.readAll()))
+    if (!content.error.isEmpty())
+        return CtlReply::refused(QStringLiteral("unreadable"), content.error);
+    if (mustBeUtf8 && !decodeUtf8Strictly(content.bytes))
         return CtlReply::refused(
             QStringLiteral("unreadable"),
             QStringLiteral("%1 is not UTF-8 text; it was left as it is").arg(path));

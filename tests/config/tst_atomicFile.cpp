@@ -126,7 +126,8 @@ class AtomicFileTest : public QObject {
 private Q_SLOTS:
     void replacesContentAndKeepsOrSetsPermissions_data();
     void replacesContentAndKeepsOrSetsPermissions();
-    void followsSymlinkToItsTarget();
+    void refusesWhatIsNotARegularFile_data();
+    void refusesWhatIsNotARegularFile();
     void missingFolderFailsAndCreatesNothing();
     void refusedWritesLeaveOldFileAsUnprivilegedUser_data();
     void refusedWritesLeaveOldFileAsUnprivilegedUser();
@@ -216,30 +217,72 @@ void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("server.conf")}); // no leftovers
 }
 
-void AtomicFileTest::followsSymlinkToItsTarget() {
-    // Installations link a configuration file to a shared place; replacing the link with a
-    // plain file would silently detach the server from the shared copy.
+void AtomicFileTest::refusesWhatIsNotARegularFile_data() {
+    // What another account can leave under a settings file's name. Each is refused, by name and
+    // kind, without being followed, opened for long or read past a settings file's size; and a
+    // write leaves it, and whatever it points at, exactly as it was.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("link to a file elsewhere") << "link" << "a symbolic link";
+    QTest::newRow("link to an endless device") << "zero" << "a symbolic link";
+    QTest::newRow("named pipe nobody writes to") << "fifo" << "a named pipe";
+    QTest::newRow("folder") << "folder" << "a folder";
+    QTest::newRow("file far larger than settings") << "large" << "more than a settings file";
+}
+
+void AtomicFileTest::refusesWhatIsNotARegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shared")));
-    const QString target = dir.filePath(QStringLiteral("shared/nerolan.conf"));
-    const QString link = dir.filePath(QStringLiteral("nerolan.conf"));
-    QVERIFY(writeFile(target, "old\n"));
-    QVERIFY(setMode(target, 0640));
-    QVERIFY(QFile::link(target, link));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("conf")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString outside = dir.filePath(QStringLiteral("elsewhere/secret"));
+    QVERIFY(writeFile(outside, "outside\n"));
+    const QString path = dir.filePath(QStringLiteral("conf/nerolan.conf"));
+    const QByteArray encoded = QFile::encodeName(path);
+    if (kind == u"link")
+        QVERIFY(QFile::link(outside, path));
+    else if (kind == u"zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(encoded.constData(), 0644), 0);
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(writeFile(path, QByteArray(2 * 1024 * 1024, 'x')));
+    struct stat before {};
+    QCOMPARE(::lstat(encoded.constData(), &before), 0);
 
-    const WriteResult result = AtomicFile::rewrite(
-        link,
-        [](const std::optional<QByteArray> &current) {
-            return current.value_or("none") + "added\n";
-        },
+    const AtomicFile::FileContent read = AtomicFile::readFile(path);
+    const WriteResult changed = AtomicFile::rewrite(
+        path, [](const std::optional<QByteArray> &) { return QByteArray("http_port 8080\n"); },
         AtomicFile::Access::KeepExisting);
+    // Replacing a large regular file whole needs no read of it: that one may go ahead.
+    const bool replaceable = kind == u"large";
+    const WriteResult whole =
+        replaceable ? WriteResult::success()
+                    : AtomicFile::writeWhole(path, "http_port 8080\n", AtomicFile::Access::Secret);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-    QCOMPARE(readFile(target), QByteArray("old\nadded\n"));
-    QCOMPARE(modeOf(target), 0640);
+    QVERIFY(read.exists);
+    QVERIFY(!read.readable());
+    QVERIFY(read.bytes.isEmpty());
+    QStringList errors{read.error, changed.error};
+    if (!replaceable)
+        errors << whole.error;
+    for (const QString &error : errors) {
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(error.contains(said), qPrintable(error));
+    }
+    QVERIFY(!changed.ok);
+    QVERIFY(replaceable || !whole.ok);
+    struct stat after {};
+    QCOMPARE(::lstat(encoded.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(readFile(outside), QByteArray("outside\n"));
+    QCOMPARE(entriesOf(dir.filePath(QStringLiteral("conf"))),
+             QStringList{QStringLiteral("nerolan.conf")});
 }
 
 void AtomicFileTest::missingFolderFailsAndCreatesNothing() {
@@ -269,7 +312,8 @@ void AtomicFileTest::refusedWritesLeaveOldFileAsUnprivilegedUser_data() {
     QTest::addColumn<bool>("expectOk");
 
     QTest::newRow("writable: succeeds") << "write" << 0777 << 0644 << false << true;
-    QTest::newRow("writable through link: succeeds") << "append" << 0777 << 0644 << true << true;
+    // A link is never written through, even to a file the writer could write.
+    QTest::newRow("writable through link: refused") << "append" << 0777 << 0644 << true << false;
     QTest::newRow("read-only folder") << "write" << 0555 << 0644 << false << false;
     QTest::newRow("read-only file") << "write" << 0777 << 0444 << false << false;
     QTest::newRow("read-only file, rewrite") << "append" << 0777 << 0444 << false << false;
@@ -333,8 +377,8 @@ void AtomicFileTest::refusedWritesLeaveOldFileAsUnprivilegedUser() {
                                        : operation == u"write" ? QByteArray("new")
                                                                : QByteArray("old\nnew\n");
     QCOMPARE(exitCode, expectOk ? 0 : 1);
-    if (!expectOk)
-        QVERIFY2(output.contains("nerolan.conf"), output.constData()); // says which file
+    if (!expectOk) // says which file
+        QVERIFY2(output.contains(QFile::encodeName(throughLink ? link : file)), output.constData());
     QCOMPARE(readFile(file), expectedContent);
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("nerolan.conf")});
