@@ -12,6 +12,11 @@
 #include <unistd.h>
 #include <utility>
 
+#ifdef __linux__
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#endif
+
 namespace {
 
 QString absoluteClean(const QString &path) {
@@ -28,6 +33,22 @@ QString whyNotAFolder(int parentFd, const QByteArray &name, const QString &shown
                               "followed")
             .arg(shown, describeFileKind(status.st_mode));
     return QStringLiteral("the folder %1 cannot be opened (%2)").arg(shown, qt_error_string(error));
+}
+
+// The whole way down in one call where the kernel offers it (Linux 5.6): no link followed and
+// nothing outside `fromFd`. -1 where it cannot; the step-by-step walk then says why.
+int openBeneath(int fromFd, const QString &relative) {
+#if defined(__linux__) && defined(SYS_openat2)
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    return int(::syscall(SYS_openat2, fromFd, QFile::encodeName(relative).constData(), &how,
+                         sizeof how));
+#else
+    Q_UNUSED(fromFd);
+    Q_UNUSED(relative);
+    return -1;
+#endif
 }
 
 } // namespace
@@ -47,7 +68,11 @@ FolderDescriptor FolderDescriptor::open(const QString &path) {
         return folder;
     }
     QString reached = start;
-    if (inTree) {
+    const int direct = inTree ? openBeneath(fd, wanted.mid(root.size() + 1)) : -1;
+    if (direct >= 0) {
+        ::close(fd);
+        fd = direct;
+    } else if (inTree) {
         const QStringList steps = wanted.mid(root.size() + 1).split(u'/', Qt::SkipEmptyParts);
         for (const QString &step : steps) {
             reached += u'/' + step;

@@ -474,9 +474,15 @@ void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
     const qint64 deadPid = endedProcessId();
     QVERIFY(deadPid > 0);
 
-    const QString deadWriters = QStringLiteral(".nerolan.conf.saving-%1").arg(deadPid);
+    // Earlier versions named a copy by the process alone; now an unguessable part follows.
+    const QStringList deadWriters{
+        QStringLiteral(".nerolan.conf.saving-%1").arg(deadPid),
+        QStringLiteral(".nerolan.conf.saving-%1-0123456789abcdef").arg(deadPid),
+    };
     const QStringList kept{
         QStringLiteral(".nerolan.conf.saving-%1").arg(livePid), // save under way elsewhere
+        QStringLiteral(".nerolan.conf.saving-%1-0123456789abcdef").arg(livePid),
+        QStringLiteral(".nerolan.conf.saving-%1-0123").arg(deadPid),
         QStringLiteral(".other.conf.saving-%1").arg(deadPid),   // another file's
         QStringLiteral("nerolan.conf.backup"),                  // the operator's copy
         QStringLiteral("nerolan.conf.AbCdEf"),
@@ -485,8 +491,12 @@ void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
         QStringLiteral(".nerolan.conf.saving-%1x").arg(deadPid),
         QStringLiteral(".nerolan.conf.saving-99999999999999999999"),
     };
-    for (const QString &name : kept + QStringList{deadWriters})
+    for (const QString &name : kept + deadWriters)
         QVERIFY(writeFile(dir.filePath(name), "a whole earlier save\n"));
+    // A folder under a dead writer's name is nobody's stranded copy: it stays.
+    const QString plantedFolder =
+        QStringLiteral(".nerolan.conf.saving-%1-fedcba9876543210").arg(deadPid);
+    QVERIFY(QDir(dir.path()).mkdir(plantedFolder));
 
     const WriteResult result =
         AtomicFile::writeWhole(path, "new\n", AtomicFile::Access::KeepExisting);
@@ -495,7 +505,7 @@ void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
     sleeper.waitForFinished(10000);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(readFile(path), QByteArray("new\n"));
-    QStringList expected = kept + QStringList{QStringLiteral("nerolan.conf")};
+    QStringList expected = kept + QStringList{QStringLiteral("nerolan.conf"), plantedFolder};
     QStringList actual = entriesOf(dir.path());
     expected.sort();
     actual.sort();
@@ -536,6 +546,7 @@ void AtomicFileTest::waitsForAnotherWriterWithinTheBound() {
                                   ? WriteResult::success()
                                   : AtomicFile::writeWhole(path, "x\n", AtomicFile::Access::Secret);
     ConfigFolderLock::setWaitBound(ConfigFolderLock::kDefaultWaitBound);
+    const qint64 holderId = holder.processId();
     holder.kill();
     holder.waitForFinished(10000);
 
@@ -545,8 +556,11 @@ void AtomicFileTest::waitsForAnotherWriterWithinTheBound() {
         // It waited for the other writer and changed what that one had saved.
         QCOMPARE(readFile(path), QByteArray("lang en\nholder 1\nlogU 1\n"));
     } else {
+        // The holder is named, as the operator needs it to find what keeps the settings locked.
+        const QString named = QStringLiteral("process %1 (flock)").arg(holderId);
         for (const WriteResult &refused : {changed, whole})
-            QVERIFY2(refused.error.contains(path) && refused.error.contains("nothing was changed"),
+            QVERIFY2(refused.error.contains(path) && refused.error.contains("nothing was changed") &&
+                         refused.error.contains(named),
                      qPrintable(refused.error));
         QCOMPARE(readFile(path), QByteArray("lang en\n"));
     }

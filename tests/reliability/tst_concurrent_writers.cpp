@@ -331,9 +331,10 @@ void ConcurrentWritersTest::loopsBesideAnEditorLoseNothingToEachOther() {
     int editorsLosses = 0;
     const std::vector<RenameWatch::Rename> &renames = watch.renames();
     for (const qint64 writer : std::as_const(lostWrites)) {
-        const QByteArray ours = ".nerolan.conf.saving-" + QByteArray::number(writer);
+        // ".nerolan.conf.saving-<pid>-<unguessable part>"
+        const QByteArray ours = ".nerolan.conf.saving-" + QByteArray::number(writer) + '-';
         const auto ourRename = std::find_if(renames.begin(), renames.end(),
-                                            [&](const auto &r) { return r.from == ours; });
+                                            [&](const auto &r) { return r.from.startsWith(ours); });
         bool editorsDoing = false;
         int edit = 0;
         for (auto r = renames.begin(); r != renames.end() && !editorsDoing; ++r) {

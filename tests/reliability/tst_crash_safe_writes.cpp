@@ -101,7 +101,7 @@ void CrashSafeWritesTest::fileIsOldOrNewAfterEveryKill() {
     int killsAfterASave = 0;
     QStringList strandedNames;
     const QRegularExpression leftoverName(
-        QStringLiteral("^\\.%1\\.saving-[1-9][0-9]*$")
+        QStringLiteral("^\\.%1\\.saving-[1-9][0-9]*-[0-9a-f]{16}$")
             .arg(QRegularExpression::escape(QFileInfo(file).fileName())));
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess writer;
