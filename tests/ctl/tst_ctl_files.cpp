@@ -2,6 +2,7 @@
 // nerolanctl against temporary server roots: what each command does to the server's files,
 // byte for byte, what it refuses, the settings lock, and its JSON output.
 #include "CtlRunner.h"
+#include "ForeignFolderLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,7 @@ class CtlFilesTest : public QObject {
 private Q_SLOTS:
     void changesFilesByteForByte_data();
     void changesFilesByteForByte();
+    void switchNotStoredIsNotSent();
     void lockGovernsOnlyGeneralSettings_data();
     void lockGovernsOnlyGeneralSettings();
     void foldersAreCreatedAndStored_data();
@@ -283,6 +285,37 @@ void CtlFilesTest::changesFilesByteForByte() {
     // Secrets given on standard input never come back out.
     if (!input.trimmed().isEmpty())
         QVERIFY(!(run.out + run.err).contains(input.trimmed()));
+}
+
+void CtlFilesTest::switchNotStoredIsNotSent() {
+    // Another writer holds the folder's lock beyond the wait's bound: the switch is not stored,
+    // so the running server must not be told it either (it would run with a state that its next
+    // start takes back, while the command says nothing was changed).
+    if (!ForeignFolderLock::isAvailable())
+        QSKIP("flock (util-linux) is needed to hold the lock from another process");
+    Server server;
+    server.write(kMain, "logA 1\n");
+    QTcpServer controlPort;
+    QVERIFY(controlPort.listen(QHostAddress::LocalHost));
+    ForeignFolderLock held(QFileInfo(server.path(kMain)).absolutePath());
+    QTRY_VERIFY_WITH_TIMEOUT(held.isHeld(), 10000);
+
+    const CtlRun run =
+        runCtl({QStringLiteral("--server-root"), server.root, QStringLiteral("--control-port"),
+                QString::number(controlPort.serverPort()), QStringLiteral("--json"),
+                QStringLiteral("set"), QStringLiteral("logA"), QStringLiteral("off")});
+
+    QString error;
+    const QJsonObject object = run.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(object.value(u"reason").toString(), QStringLiteral("write-failed"));
+    QVERIFY2(object.value(u"error").toString().contains(QStringLiteral("nothing was changed")),
+             run.out.constData());
+    QCOMPARE(server.read(kMain), QByteArray("logA 1\n"));
+    // The command has ended: a connection it made would be waiting in the listen queue.
+    QVERIFY(!controlPort.waitForNewConnection(0));
+    QVERIFY(!controlPort.hasPendingConnections());
 }
 
 void CtlFilesTest::lockGovernsOnlyGeneralSettings_data() {
