@@ -145,7 +145,15 @@ CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) 
 }
 
 CtlReply setPort(const QString &key, const QString &value, WriteResult (*store)(int)) {
-    // The panel's field rule: an integer, or empty for 0.
+    // The panel's field rule (an integer), but without its "empty is 0": an empty argument is
+    // what a script passes from an unset variable, and storing 0 for it would move the web
+    // interface to a port nobody chose. An empty secret is refused for the same reason.
+    if (value.trimmed().isEmpty())
+        return CtlReply::refused(
+            QStringLiteral("invalid-value"),
+            QStringLiteral("%1: the port given is empty; nothing was written (give 0 to store "
+                           "port 0)")
+                .arg(key));
     if (!GeneralSettingsRules::isIntegerText(value))
         return invalidValue(key, QStringLiteral("\"%1\" is not a whole number").arg(value));
     const int port = GeneralSettingsRules::integerTextValue(value);
