@@ -101,8 +101,9 @@ CtlReply storedOrFailed(const WriteResult &written, const QString &key, const QS
     return reply;
 }
 
-// Stores the switch and tells the running server, as the panel's switch does, then waits a
-// bounded time for the server's answer so that the command can say whether it took it.
+// Stores the switch and, once it is stored, tells the running server, as the panel's switch
+// does; then waits a bounded time for the server's answer so that the command can say whether
+// it took it. A switch that could not be stored is not sent, so there is no answer to wait for.
 CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) {
     stack::setRequestTimeout(kSwitchAnswerBound);
     stack client;
@@ -123,6 +124,8 @@ CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) 
     });
 
     const WriteResult stored = switchLogging(client, which, on);
+    if (!stored)
+        return storedOrFailed(stored, key, onOffWord(on));
     if (client.hasOpenExchange()) {
         bound.start(kSwitchAnswerBound);
         ended.start(20);
@@ -131,23 +134,26 @@ CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) 
 
     CtlReply reply = storedOrFailed(stored, key, onOffWord(on));
     reply.fields.insert(QStringLiteral("serverAnswered"), answered);
-    const ServerSuite &suite = ServerSuite::current();
     if (!answered) {
-        const QString notice =
-            QStringLiteral("the server did not answer on %1:%2; it reads the stored switch when "
-                           "it starts")
-                .arg(suite.host())
-                .arg(suite.controlPort());
-        if (stored)
-            reply.lines << QStringLiteral("note: ") + notice;
-        else
-            reply.error += QStringLiteral(" (and %1)").arg(notice);
+        const ServerSuite &suite = ServerSuite::current();
+        reply.lines << QStringLiteral("note: the server did not answer on %1:%2; it reads the "
+                                      "stored switch when it starts")
+                           .arg(suite.host())
+                           .arg(suite.controlPort());
     }
     return reply;
 }
 
 CtlReply setPort(const QString &key, const QString &value, WriteResult (*store)(int)) {
-    // The panel's field rule: an integer, or empty for 0.
+    // The panel's field rule (an integer), but without its "empty is 0": an empty argument is
+    // what a script passes from an unset variable, and storing 0 for it would move the web
+    // interface to a port nobody chose. An empty secret is refused for the same reason.
+    if (value.trimmed().isEmpty())
+        return CtlReply::refused(
+            QStringLiteral("invalid-value"),
+            QStringLiteral("%1: the port given is empty; nothing was written (give 0 to store "
+                           "port 0)")
+                .arg(key));
     if (!GeneralSettingsRules::isIntegerText(value))
         return invalidValue(key, QStringLiteral("\"%1\" is not a whole number").arg(value));
     const int port = GeneralSettingsRules::integerTextValue(value);

@@ -14,9 +14,9 @@ Commands:
                          http_port https_port lang maxDbSize pFolder dbPath userFtpDir
                          projectLock logU logA logD locked
   set KEY VALUE          change one general setting: http_port and https_port a port
-                         (empty means 0), lang one of en ge jp cs zh, maxDbSize a size or
-                         off, projectLock, logU, logA and logD on or off (the logging
-                         switches are also sent to the running server)
+                         (an empty one is refused), lang one of en ge jp cs zh, maxDbSize a
+                         size or off, projectLock, logU, logA and logD on or off (a logging
+                         switch is sent to the running server once it is stored)
   folder project DIR     the project folder: DIR/prj is created and stored
   folder datalog DIR     the data-log folder, and DIR/ftpuser as the FTP user's folder
   serial [SLOT [TEXT]]   show the six serial port slots (0 to 5), one slot, or set one

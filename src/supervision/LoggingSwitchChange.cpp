@@ -7,17 +7,20 @@ WriteResult switchLogging(stack &client, LoggingSwitch which, bool on) {
     switch (which) {
     case LoggingSwitch::User: {
         WriteResult stored = loadSaveSettings::setUserLog(on);
-        client.setUserLog(on);
+        if (stored)
+            client.setUserLog(on);
         return stored;
     }
     case LoggingSwitch::Alarm: {
         WriteResult stored = loadSaveSettings::setAlarmLog(on);
-        client.setAlarmLog(on);
+        if (stored)
+            client.setAlarmLog(on);
         return stored;
     }
     case LoggingSwitch::Datalog: {
         WriteResult stored = loadSaveSettings::setDatalogLog(on);
-        client.setDlgLog(on);
+        if (stored)
+            client.setDlgLog(on);
         return stored;
     }
     }

@@ -7,7 +7,8 @@ class stack;
 enum class LoggingSwitch { User, Alarm, Datalog };
 
 // Turns one of the server's logging switches on or off: stored in the main settings file
-// first, then forwarded to the running server through `client`. The server is told whether or
-// not the file could be written: the operator's switch takes effect now, and the returned
-// outcome says when it will not survive a restart. Nothing waits for the server's answer.
+// first, then forwarded to the running server through `client`. A switch whose file could not
+// be written is not sent: the server would run with a state that its next start (which reads
+// the file) silently takes back, while the operator was told nothing had changed. Nothing
+// waits for the server's answer.
 WriteResult switchLogging(stack &client, LoggingSwitch which, bool on);

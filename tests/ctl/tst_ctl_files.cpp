@@ -2,6 +2,7 @@
 // nerolanctl against temporary server roots: what each command does to the server's files,
 // byte for byte, what it refuses, the settings lock, and its JSON output.
 #include "CtlRunner.h"
+#include "ForeignFolderLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,9 @@ class CtlFilesTest : public QObject {
 private Q_SLOTS:
     void changesFilesByteForByte_data();
     void changesFilesByteForByte();
+    void emptyValueIsRefusedLikeAnEmptySecret_data();
+    void emptyValueIsRefusedLikeAnEmptySecret();
+    void switchNotStoredIsNotSent();
     void lockGovernsOnlyGeneralSettings_data();
     void lockGovernsOnlyGeneralSettings();
     void foldersAreCreatedAndStored_data();
@@ -116,9 +120,6 @@ void CtlFilesTest::changesFilesByteForByte_data() {
     QTest::newRow("port in place")
         << kMain << QByteArray("http_port 80\nlang en\n") << args({"set", "http_port", "8080"})
         << none << 0 << QByteArray("http_port 8080\nlang en\n") << QString();
-    QTest::newRow("empty port is 0")
-        << kMain << QByteArray("https_port 443\n") << args({"set", "https_port", ""}) << none << 0
-        << QByteArray("https_port 0\n") << QString();
     QTest::newRow("language") << kMain << QByteArray("lang en\n") << args({"set", "lang", "jp"})
                               << none << 0 << QByteArray("lang jp\n") << QString();
     QTest::newRow("size off") << kMain << QByteArray("maxDbSize 500\n")
@@ -283,6 +284,92 @@ void CtlFilesTest::changesFilesByteForByte() {
     // Secrets given on standard input never come back out.
     if (!input.trimmed().isEmpty())
         QVERIFY(!(run.out + run.err).contains(input.trimmed()));
+}
+
+void CtlFilesTest::emptyValueIsRefusedLikeAnEmptySecret_data() {
+    // An unset shell variable comes in as an empty argument. For a port that is a mistake, as an
+    // empty secret on standard input is: refused alike, nothing written, while 0 is a value.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("reason"); // empty: done
+
+    const QByteArray ports("http_port 80\nhttps_port 443\n");
+    QTest::newRow("the secret it matches")
+        << kMail << kRelayFile << args({"--password-stdin", "mail", "set"}) << QByteArray("\n")
+        << kRelayFile << QStringLiteral("invalid-value");
+    QTest::newRow("empty HTTP port") << kMain << ports << args({"set", "http_port", ""})
+                                     << QByteArray() << ports << QStringLiteral("invalid-value");
+    QTest::newRow("blank HTTPS port") << kMain << ports << args({"set", "https_port", " "})
+                                      << QByteArray() << ports << QStringLiteral("invalid-value");
+    QTest::newRow("port 0 is written as 0")
+        << kMain << ports << args({"set", "http_port", "0"}) << QByteArray()
+        << QByteArray("http_port 0\nhttps_port 443\n") << QString();
+    QTest::newRow("port 0 with a sign")
+        << kMain << ports << args({"set", "https_port", "+0"}) << QByteArray()
+        << QByteArray("http_port 80\nhttps_port 0\n") << QString();
+}
+
+void CtlFilesTest::emptyValueIsRefusedLikeAnEmptySecret() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, reason);
+
+    Server server;
+    server.write(file, before);
+    const CtlRun run = server.run(QStringList{QStringLiteral("--json")} + arguments, input);
+    QString error;
+    const QJsonObject object = run.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(run.exitCode, reason.isEmpty() ? 0 : 1);
+    QCOMPARE(object.value(u"reason").toString(), reason);
+    QCOMPARE(server.read(file), after);
+    if (reason.isEmpty()) {
+        QCOMPARE(object.value(u"value"), QJsonValue(0));
+        return;
+    }
+    // Worded alike: what was empty, that nothing was written, and how to say what was meant.
+    const QString message = object.value(u"error").toString();
+    const QString named = file == kMain ? arguments.at(1) : QStringLiteral("--password-stdin");
+    QVERIFY2(message.startsWith(named + QStringLiteral(": the ")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral(" is empty; nothing was written (")),
+             qPrintable(message));
+}
+
+void CtlFilesTest::switchNotStoredIsNotSent() {
+    // Another writer holds the folder's lock beyond the wait's bound: the switch is not stored,
+    // so the running server must not be told it either (it would run with a state that its next
+    // start takes back, while the command says nothing was changed).
+    if (!ForeignFolderLock::isAvailable())
+        QSKIP("flock (util-linux) is needed to hold the lock from another process");
+    Server server;
+    server.write(kMain, "logA 1\n");
+    QTcpServer controlPort;
+    QVERIFY(controlPort.listen(QHostAddress::LocalHost));
+    ForeignFolderLock held(QFileInfo(server.path(kMain)).absolutePath());
+    QTRY_VERIFY_WITH_TIMEOUT(held.isHeld(), 10000);
+
+    const CtlRun run =
+        runCtl({QStringLiteral("--server-root"), server.root, QStringLiteral("--control-port"),
+                QString::number(controlPort.serverPort()), QStringLiteral("--json"),
+                QStringLiteral("set"), QStringLiteral("logA"), QStringLiteral("off")});
+
+    QString error;
+    const QJsonObject object = run.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(object.value(u"reason").toString(), QStringLiteral("write-failed"));
+    QVERIFY2(object.value(u"error").toString().contains(QStringLiteral("nothing was changed")),
+             run.out.constData());
+    QCOMPARE(server.read(kMain), QByteArray("logA 1\n"));
+    // The command has ended: a connection it made would be waiting in the listen queue.
+    QVERIFY(!controlPort.waitForNewConnection(0));
+    QVERIFY(!controlPort.hasPendingConnections());
 }
 
 void CtlFilesTest::lockGovernsOnlyGeneralSettings_data() {

@@ -6,7 +6,7 @@ nerolan_add_test(NAME tst_panel_refresh
                  SOURCES tst_panel_refresh.cpp ${panel_general_support} LIBS nerolan_menubar)
 nerolan_add_test(NAME tst_general_settings_actions
                  SOURCES tst_general_settings_actions.cpp ${panel_general_support}
-                 LIBS nerolan_menubar)
+                 LIBS nerolan_menubar nerolan_foreign_lock)
 nerolan_add_test(NAME tst_settings_lock
                  SOURCES tst_settings_lock.cpp ${panel_general_support} LIBS nerolan_menubar)
 nerolan_add_test(NAME tst_only_integer_formatter

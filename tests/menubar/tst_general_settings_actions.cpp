@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 // The general settings as the operator changes them: each control's action writes its line
-// of the main settings file, the logging switches also reach the server, and the restart
-// notice is shown only when the file really took the change.
+// of the main settings file, the logging switches also reach the server once stored, and the
+// restart notice is shown only when the file really took the change; while another writer
+// holds the lock the panel waits without freezing.
+#include "ConfigFolderLock.h"
+#include "ForeignFolderLock.h"
 #include "GeneralPanelFixture.h"
 #include "PanelContent.h"
+#include "PanelWriteQueue.h"
 #include "SegmentedControl.h"
 #include "StepperControl.h"
 #include "disableControl.h"
@@ -15,6 +19,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,6 +41,9 @@ private Q_SLOTS:
     void flaggedActionsDoNothingWhileTheRefreshFills();
     void valuesTheFileCannotHoldAreRefused_data();
     void valuesTheFileCannotHoldAreRefused();
+    void switchNotStoredIsNotSent();
+    void panelKeepsRunningWhileAnotherWriterHoldsTheLock_data();
+    void panelKeepsRunningWhileAnotherWriterHoldsTheLock();
 };
 
 namespace {
@@ -284,9 +294,8 @@ void GeneralSettingsActionsTest::failedWriteIsToldInsteadOfTheNotice_data() {
     QTest::newRow("language") << Operation::NextLanguage << QString() << none;
     QTest::newRow("size limit") << Operation::ToggleSizeLimit << "500" << none;
     QTest::newRow("project lock") << Operation::PressProjectLock << QString() << none;
-    // The server still hears of the switch; only the file could not keep it.
-    QTest::newRow("alarm logging")
-        << Operation::ClickSegment << "dlgAlarm:1" << QList<QByteArray>{"t=99&cmd=logA&a=on&"};
+    // Not stored, not sent: the server would run with a state its next start takes back.
+    QTest::newRow("alarm logging") << Operation::ClickSegment << "dlgAlarm:1" << none;
 }
 
 void GeneralSettingsActionsTest::failedWriteIsToldInsteadOfTheNotice() {
@@ -308,10 +317,12 @@ void GeneralSettingsActionsTest::failedWriteIsToldInsteadOfTheNotice() {
     const QString message = f.dialogs.messages.first();
     QVERIFY2(message.contains(QDir::toNativeSeparators(f.mainSettingsFile())), qPrintable(message));
     QVERIFY2(!message.contains(QLatin1String("restart")), qPrintable(message));
+    if (expectedRequests.isEmpty())
+        QTest::qWait(200); // time for a request that should not come
     QTRY_COMPARE(f.controlPort.requestsBesidesProbes(), expectedRequests);
     QVERIFY(!f.settings());
 
-    // The controls keep what the operator entered; a title keeps saying what the file holds.
+    // The fields keep what the operator entered; a title and a switch say what the file holds.
     switch (operation) {
     case Operation::TypeHttpPort:
         QCOMPARE(c.httpport->text(), QStringLiteral("8080"));
@@ -327,7 +338,7 @@ void GeneralSettingsActionsTest::failedWriteIsToldInsteadOfTheNotice() {
         QCOMPARE(c.buttonProjectLock->text(), QStringLiteral("Lock Project"));
         break;
     case Operation::ClickSegment:
-        QCOMPARE(c.dlgAlarm->selectedSegment(), 1);
+        QCOMPARE(c.dlgAlarm->selectedSegment(), 0);
         break;
     default:
         break;
@@ -440,3 +451,107 @@ void GeneralSettingsActionsTest::valuesTheFileCannotHoldAreRefused() {
 
 QTEST_MAIN(GeneralSettingsActionsTest)
 #include "tst_general_settings_actions.moc"
+
+void GeneralSettingsActionsTest::switchNotStoredIsNotSent() {
+    if (!ForeignFolderLock::isAvailable())
+        QSKIP("flock (util-linux) is needed to hold the lock from another process");
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("logA 0\n"));
+    openAndSettle(f);
+    ForeignFolderLock held(f.configurationFolder());
+    QTRY_VERIFY_WITH_TIMEOUT(held.isHeld(), 10000);
+    PanelWriteQueue::setWaitBound(std::chrono::milliseconds(200));
+
+    clickSegment(f.content->dlgAlarm, 1);
+    QTRY_COMPARE(f.dialogs.messages.size(), 1);
+    PanelWriteQueue::setWaitBound(ConfigFolderLock::kDefaultWaitBound);
+
+    const QString message = f.dialogs.messages.first();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(f.mainSettingsFile())) &&
+                 message.contains(QLatin1String("nothing was changed")),
+             qPrintable(message));
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("logA 0\n"));
+    // The switch shows the stored state again and can be used again.
+    QCOMPARE(f.content->dlgAlarm->selectedSegment(), 0);
+    QVERIFY(f.content->dlgAlarm->isEnabled());
+    QVERIFY(!f.content->testAttribute(Qt::WA_SetCursor));
+    QTest::qWait(200); // time for a request that should not come
+    QCOMPARE(f.controlPort.requestsBesidesProbes(), QList<QByteArray>());
+}
+
+void GeneralSettingsActionsTest::panelKeepsRunningWhileAnotherWriterHoldsTheLock_data() {
+    // What becomes of the panel while its writes wait for the other writer.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QByteArray>("expectedSettings");
+    QTest::addColumn<QList<QByteArray>>("expectedRequests");
+
+    // Both switches, in the order they were clicked, each sent once stored.
+    QTest::newRow("stays open") << "nothing" << QByteArray("logA 1\nlogU 1\n")
+                                << QList<QByteArray>{"t=99&cmd=logA&a=on&", "t=99&cmd=logU&a=on&"};
+    // The operator's changes are not lost because the panel lost the focus.
+    QTest::newRow("closes") << "close" << QByteArray("logA 1\nlogU 1\n")
+                            << QList<QByteArray>{"t=99&cmd=logA&a=on&", "t=99&cmd=logU&a=on&"};
+    // Torn down (the application quits): the waiting writes go with it, without a crash.
+    QTest::newRow("torn down") << "destroy" << QByteArray() << QList<QByteArray>();
+}
+
+void GeneralSettingsActionsTest::panelKeepsRunningWhileAnotherWriterHoldsTheLock() {
+    QFETCH(QString, meanwhile);
+    QFETCH(QByteArray, expectedSettings);
+    QFETCH(QList<QByteArray>, expectedRequests);
+    if (!ForeignFolderLock::isAvailable())
+        QSKIP("flock (util-linux) is needed to hold the lock from another process");
+
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings(""));
+    openAndSettle(f);
+    PanelContent &c = *f.content;
+    ForeignFolderLock held(f.configurationFolder());
+    QTRY_VERIFY_WITH_TIMEOUT(held.isHeld(), 10000);
+    // The test, not the bound, decides when the other writer lets go.
+    PanelWriteQueue::setWaitBound(std::chrono::hours(1));
+
+    clickSegment(c.dlgAlarm, 1);
+    // Waiting, and looking busy: the switch cannot be clicked again, the cursor says so.
+    QVERIFY(c.writeQueue().isWaiting());
+    QVERIFY(!c.dlgAlarm->isEnabled());
+    QCOMPARE(c.cursor().shape(), Qt::BusyCursor);
+
+    // The event loop runs on: a timer fires, a tab click is taken, another switch is queued.
+    bool timerFired = false;
+    QTimer::singleShot(0, &c, [&timerFired] { timerFired = true; });
+    QTRY_VERIFY(timerFired);
+    QTest::mouseClick(c.tabs->tabBar(), Qt::LeftButton, {}, c.tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(c.tabs->currentIndex(), 1);
+    QTest::mouseClick(c.tabs->tabBar(), Qt::LeftButton, {}, c.tabs->tabBar()->tabRect(0).center());
+    clickSegment(c.dlgUser, 1);
+    QVERIFY(!c.dlgUser->isEnabled());
+    QVERIFY(c.writeQueue().isWaiting());
+    QCOMPARE(f.dialogs.messages, QStringList());
+    QCOMPARE(f.settings().value_or("(no file)"), QByteArray());
+    QCOMPARE(f.controlPort.requestsBesidesProbes(), QList<QByteArray>());
+
+    if (meanwhile == QLatin1String("close")) {
+        f.close();
+    } else if (meanwhile == QLatin1String("destroy")) {
+        delete f.content;
+        f.content = nullptr;
+    }
+    QVERIFY(held.release());
+
+    if (expectedRequests.isEmpty()) {
+        QTest::qWait(200); // time for a write that should not come
+    } else {
+        QTRY_COMPARE(f.settings().value_or("(no file)"), expectedSettings);
+        QVERIFY(!c.writeQueue().isWaiting());
+        QVERIFY(c.dlgAlarm->isEnabled() && c.dlgUser->isEnabled());
+        QCOMPARE(c.dlgAlarm->selectedSegment(), 1);
+        QVERIFY(!c.testAttribute(Qt::WA_SetCursor));
+    }
+    PanelWriteQueue::setWaitBound(ConfigFolderLock::kDefaultWaitBound);
+    QTRY_COMPARE(f.controlPort.requestsBesidesProbes(), expectedRequests);
+    QCOMPARE(f.settings().value_or("(no file)"), expectedSettings);
+    QCOMPARE(f.dialogs.messages, QStringList());
+}

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // The general settings actions of the panel: each stores its control's value in the main
-// settings file and, for the logging switches, tells the running server at once.
+// settings file and, for the logging switches, then tells the running server. The writes go
+// through the panel's write queue, so that a lock held by another writer never freezes the
+// panel: each action takes its control's value when the operator acts and says the outcome
+// once the file took it, or could not.
 #include "PanelContent.h"
 
 #include "DecimalText.h"
@@ -9,7 +12,9 @@
 #include "LoggingSwitchChange.h"
 #include "PanelController.h"
 #include "PanelTexts.h"
+#include "PanelWriteQueue.h"
 #include "SegmentedControl.h"
+#include "ServerSuite.h"
 #include "StepperControl.h"
 #include "disableControl.h"
 #include "loadSaveSettings.h"
@@ -47,6 +52,22 @@ int truncatedToInt32(double value) {
     return int(std::trunc(value));
 }
 
+QString mainSettingsFile() {
+    return ServerSuite::current().mainSettingsFile();
+}
+
+bool isStoredOn(LoggingSwitch which) {
+    switch (which) {
+    case LoggingSwitch::User:
+        return loadSaveSettings::isUserLog();
+    case LoggingSwitch::Alarm:
+        return loadSaveSettings::isAlarmLog();
+    case LoggingSwitch::Datalog:
+        return loadSaveSettings::isDatalogLog();
+    }
+    return false;
+}
+
 } // namespace
 
 void PanelContent::storeWebPort(QLineEdit *field, WriteResult (*store)(int)) {
@@ -57,11 +78,15 @@ void PanelContent::storeWebPort(QLineEdit *field, WriteResult (*store)(int)) {
         m_dialogs.message(outOfRange(field->text()));
         return;
     }
-    if (toldFailure(store(*port)))
-        return;
-    //: The server's web interface port (HTTP or HTTPS) was stored; it takes effect after a restart
-    //: of the computer.
-    m_dialogs.message(tr("Default www port is changed. Please restart PC to take effect."));
+    m_writes->run(
+        mainSettingsFile(), field, [store, port = *port] { return store(port); },
+        [this](const WriteResult &stored) {
+            if (toldFailure(stored))
+                return;
+            //: The server's web interface port (HTTP or HTTPS) was stored; it takes effect
+            //: after a restart of the computer.
+            m_dialogs.message(tr("Default www port is changed. Please restart PC to take effect."));
+        });
 }
 
 void PanelContent::setHttpportaction() {
@@ -78,9 +103,14 @@ void PanelContent::doChangePath() {
     const std::optional<QString> chosen = m_dialogs.chooseDirectory();
     if (!chosen)
         return;
-    if (toldFailure(GeneralSettingsRules::changeProjectFolder(*chosen)))
-        return;
-    m_dialogs.message(tr("Project Directory changed. Please restart PC to take effect."));
+    m_writes->run(
+        mainSettingsFile(), buttonPath,
+        [chosen = *chosen] { return GeneralSettingsRules::changeProjectFolder(chosen); },
+        [this](const WriteResult &stored) {
+            if (toldFailure(stored))
+                return;
+            m_dialogs.message(tr("Project Directory changed. Please restart PC to take effect."));
+        });
 }
 
 void PanelContent::doChangePath2() {
@@ -89,9 +119,14 @@ void PanelContent::doChangePath2() {
     const std::optional<QString> chosen = m_dialogs.chooseDirectory();
     if (!chosen)
         return;
-    if (toldFailure(GeneralSettingsRules::changeDatalogFolder(*chosen)))
-        return;
-    m_dialogs.message(tr("Data Log directory changed. Please restart PC to take effect."));
+    m_writes->run(
+        mainSettingsFile(), buttonPath2,
+        [chosen = *chosen] { return GeneralSettingsRules::changeDatalogFolder(chosen); },
+        [this](const WriteResult &stored) {
+            if (toldFailure(stored))
+                return;
+            m_dialogs.message(tr("Data Log directory changed. Please restart PC to take effect."));
+        });
 }
 
 void PanelContent::changeLanguage() {
@@ -99,7 +134,10 @@ void PanelContent::changeLanguage() {
     const int index = langCombo->currentIndex();
     if (index < 0)
         return;
-    toldFailure(loadSaveSettings::setLang(langCombo->itemText(index)));
+    m_writes->run(
+        mainSettingsFile(), langCombo,
+        [language = langCombo->itemText(index)] { return loadSaveSettings::setLang(language); },
+        [this](const WriteResult &stored) { toldFailure(stored); });
 }
 
 void PanelContent::checkBoxActionLimitDatalogs() {
@@ -112,7 +150,12 @@ void PanelContent::checkBoxActionLimitDatalogs() {
         m_dialogs.message(outOfRange(sizeField->text()));
         return;
     }
-    toldFailure(loadSaveSettings::setDataSize(GeneralSettingsRules::storedDataSize(limited, size)));
+    m_writes->run(
+        mainSettingsFile(), buttonCheckSize,
+        [stored = GeneralSettingsRules::storedDataSize(limited, size)] {
+            return loadSaveSettings::setDataSize(stored);
+        },
+        [this](const WriteResult &stored) { toldFailure(stored); });
 }
 
 void PanelContent::stepperActionLimitDatalogs() {
@@ -124,26 +167,44 @@ void PanelContent::updateStepper() {
     sizeStepper->setValue(double(leadingDecimalInt32(sizeField->text())));
 }
 
+void PanelContent::switchLoggingOnceStored(SegmentedControl *control, LoggingSwitch which) {
+    const bool on = control->selectedSegment() == 1;
+    m_writes->run(
+        mainSettingsFile(), control,
+        [this, which, on] { return switchLogging(m_panel.st(), which, on); },
+        [this, control, which](const WriteResult &stored) {
+            // The switch shows what the server runs with and starts with: after a failure
+            // that is the stored state again, not the segment the operator clicked.
+            control->setSelectedSegment(isStoredOn(which) ? 1 : 0);
+            toldFailure(stored);
+        });
+}
+
 void PanelContent::doDlgUser() {
     if (disableControl)
         return;
-    toldFailure(switchLogging(m_panel.st(), LoggingSwitch::User, dlgUser->selectedSegment() == 1));
+    switchLoggingOnceStored(dlgUser, LoggingSwitch::User);
 }
 
 void PanelContent::doDlgAlarm() {
-    toldFailure(
-        switchLogging(m_panel.st(), LoggingSwitch::Alarm, dlgAlarm->selectedSegment() == 1));
+    switchLoggingOnceStored(dlgAlarm, LoggingSwitch::Alarm);
 }
 
 void PanelContent::doDlgDlg() {
-    toldFailure(
-        switchLogging(m_panel.st(), LoggingSwitch::Datalog, dlgDatalog->selectedSegment() == 1));
+    switchLoggingOnceStored(dlgDatalog, LoggingSwitch::Datalog);
 }
 
 void PanelContent::lockProject() {
-    const bool locked = !loadSaveSettings::isProjectLocked();
-    // The title follows what the file holds: after a failed write it stays as it was.
-    if (toldFailure(loadSaveSettings::lockProject(locked)))
-        return;
-    buttonProjectLock->setText(locked ? PanelTexts::projectLocked() : PanelTexts::lockProject());
+    m_writes->run(
+        mainSettingsFile(), buttonProjectLock,
+        // Read under the lock with the write, so the toggle turns what the file holds now.
+        [] { return loadSaveSettings::lockProject(!loadSaveSettings::isProjectLocked()); },
+        [this](const WriteResult &stored) {
+            // The title follows what the file holds: after a failed write it stays as it was.
+            if (toldFailure(stored))
+                return;
+            buttonProjectLock->setText(loadSaveSettings::isProjectLocked()
+                                           ? PanelTexts::projectLocked()
+                                           : PanelTexts::lockProject());
+        });
 }

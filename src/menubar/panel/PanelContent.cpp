@@ -5,6 +5,7 @@
 #include "MailRelaySection.h"
 #include "PanelController.h"
 #include "PanelTexts.h"
+#include "PanelWriteQueue.h"
 #include "SectionLayout.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
@@ -72,7 +73,8 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     : QWidget(parent)
     , m_panel(panel)
     , m_dialogs(dialogs)
-    , m_chooser(chooser ? chooser : new ServerFolderChooser(dialogs, this)) {
+    , m_chooser(chooser ? chooser : new ServerFolderChooser(dialogs, this))
+    , m_writes(new PanelWriteQueue(this)) {
     setObjectName(QStringLiteral("panelContent"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,13 +85,13 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     tabs->setUsesScrollButtons(false);
     //: Tab titles of the panel.
     tabs->addTab(scrolling(buildGeneralPage()), tr("General"));
-    serialSection = new SerialPortSection(m_dialogs);
+    serialSection = new SerialPortSection(m_dialogs, nullptr, m_writes);
     //: Tab with the map of the server's serial ports.
     tabs->addTab(serialSection, tr("Serial"));
-    mailSection = new MailRelaySection(m_dialogs);
+    mailSection = new MailRelaySection(m_dialogs, nullptr, m_writes);
     //: Tab with the mail relay (SMTP) for e-mail alerts.
     tabs->addTab(mailSection, tr("Mail"));
-    smsSection = new SmsModemSection(m_dialogs);
+    smsSection = new SmsModemSection(m_dialogs, nullptr, m_writes);
     //: Tab with the GSM modem for SMS alerts.
     tabs->addTab(smsSection, tr("SMS"));
     layout->addWidget(tabs);

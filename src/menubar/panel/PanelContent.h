@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoggingSwitchChange.h"
 #include "WriteResult.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 class Dialogs;
 class MailRelaySection;
 class PanelController;
+class PanelWriteQueue;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -70,6 +72,9 @@ public:
     // asking for a password masks what is typed.
     std::optional<QString> input(const QString &prompt, const QString &defaultValue);
 
+    // Every write of the server's files from the panel goes through here.
+    PanelWriteQueue &writeQueue() { return *m_writes; }
+
     // Status and launch.
     QLabel *textField = nullptr;
     QLabel *idField = nullptr;
@@ -110,6 +115,8 @@ private:
     void giveIntegerFormatter(QLineEdit *field);
     void showLockButtons(bool locked);
     void storeWebPort(QLineEdit *field, WriteResult (*store)(int));
+    // Stores the switch's selected state and, once stored, sends it to the running server.
+    void switchLoggingOnceStored(SegmentedControl *control, LoggingSwitch which);
     // Creates the folder with its missing parents; on failure logs it, tells the operator
     // and answers false.
     // Shows the failure of a write and answers true, or answers false when it succeeded.
@@ -118,4 +125,5 @@ private:
     PanelController &m_panel;
     Dialogs &m_dialogs;
     ServerFolderChooser *m_chooser;
+    PanelWriteQueue *m_writes;
 };

@@ -5,7 +5,9 @@
 #include "PanelContent.h"
 
 #include "Dialogs.h"
+#include "PanelWriteQueue.h"
 #include "SegmentedControl.h"
+#include "ServerSuite.h"
 #include "SettingsLockRules.h"
 #include "StepperControl.h"
 #include "disableControl.h"
@@ -53,21 +55,27 @@ void PanelContent::doLock() {
     if (disableControl)
         return;
     const QString storedDigest = loadSaveSettings::GUIpasswd();
+    const QString file = ServerSuite::current().mainSettingsFile();
 
     if (!SettingsLockRules::isLocked(storedDigest)) {
         const std::optional<QString> password = input(kLockPrompt, QString());
         if (password && !password->isEmpty()) {
             // Locked only once the digest is in the file; otherwise the operator is told why
             // the settings stay open.
-            if (toldFailure(loadSaveSettings::setGUIpasswd(*password)))
-                return;
-            showLockButtons(true);
+            m_writes->run(
+                file, buttonLock,
+                [password = *password] { return loadSaveSettings::setGUIpasswd(password); },
+                [this](const WriteResult &stored) {
+                    if (!toldFailure(stored))
+                        showLockButtons(true);
+                });
             return;
         }
         showLockButtons(false);
         // Writes an empty value even where there was no line. Nothing was locked before and
         // nothing is now, so a failed write loses nothing and is not worth a message.
-        (void)loadSaveSettings::setGUIpasswd(QString());
+        m_writes->run(file, buttonLock, [] { return loadSaveSettings::setGUIpasswd(QString()); },
+                      {});
         return;
     }
 
@@ -81,9 +89,7 @@ void PanelContent::doLock() {
         showLockButtons(true);
         return;
     }
-    if (toldFailure(loadSaveSettings::setGUIpasswd(QString()))) {
-        showLockButtons(true);
-        return;
-    }
-    showLockButtons(false);
+    m_writes->run(
+        file, buttonUnlock, [] { return loadSaveSettings::setGUIpasswd(QString()); },
+        [this](const WriteResult &stored) { showLockButtons(toldFailure(stored)); });
 }

@@ -3,6 +3,7 @@
 #include "CommandRun.h"
 #include "Dialogs.h"
 #include "MailRelaySettings.h"
+#include "PanelWriteQueue.h"
 #include "SectionLayout.h"
 #include "ServerSuite.h"
 #include "TestMailCommand.h"
@@ -16,9 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent)
+MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent, PanelWriteQueue *writes)
     : QWidget(parent)
     , m_dialogs(dialogs)
+    , m_writes(writes ? writes : new PanelWriteQueue(this))
     , m_testMailBound(kDefaultCommandBound) {
     const SectionLayout layout = makeSectionLayout(this);
     auto addField = [&](const QString &caption, const QString &name) {
@@ -100,24 +102,30 @@ MailRelaySettings MailRelaySection::settingsFromControls() const {
     return settings;
 }
 
-WriteResult MailRelaySection::saveSMTPinternal() {
-    return settingsFromControls().save(ServerSuite::current().mailRelayFile());
+void MailRelaySection::saveThen(QWidget *control, AfterSave saved) {
+    const QString file = ServerSuite::current().mailRelayFile();
+    const MailRelaySettings settings = settingsFromControls();
+    m_writes->run(
+        file, control, [settings, file] { return settings.save(file); },
+        [this, settings, saved = std::move(saved)](const WriteResult &written) {
+            if (!written) {
+                m_dialogs.message(written.error);
+                return;
+            }
+            saved(settings, written);
+        });
 }
 
 void MailRelaySection::saveSMTP() {
-    const WriteResult written = saveSMTPinternal();
-    if (!written) {
-        m_dialogs.message(written.error);
-        return;
-    }
-    m_dialogs.message(
-        tr("SMTP configuration is saved. Please restart PC to take effect."));
-    // A looser mode the file had was narrowed, as the relay client requires: said once.
-    if (!written.notice.isEmpty())
-        m_dialogs.message(written.notice);
-    // Saved all the same: the operator may be filling the relay in step by step.
-    if (const std::optional<QString> warning = settingsFromControls().incompleteRelayWarning())
-        m_dialogs.message(*warning);
+    saveThen(buttonSaveSMTP, [this](const MailRelaySettings &saved, const WriteResult &written) {
+        m_dialogs.message(tr("SMTP configuration is saved. Please restart PC to take effect."));
+        // A looser mode the file had was narrowed, as the relay client requires: said once.
+        if (!written.notice.isEmpty())
+            m_dialogs.message(written.notice);
+        // Saved all the same: the operator may be filling the relay in step by step.
+        if (const std::optional<QString> warning = saved.incompleteRelayWarning())
+            m_dialogs.message(*warning);
+    });
 }
 
 void MailRelaySection::setSTARTTLS() {
@@ -132,15 +140,15 @@ void MailRelaySection::setSTARTTLS() {
 void MailRelaySection::testSMTP() {
     // The tool reads the relay file, so it has to hold what the section shows; a test against
     // settings that could not be saved would test something else.
-    const WriteResult written = saveSMTPinternal();
-    if (!written) {
-        m_dialogs.message(written.error);
-        return;
-    }
+    saveThen(buttonTestSMTP,
+             [this](const MailRelaySettings &saved, const WriteResult &) { sendTestMail(saved); });
+}
+
+void MailRelaySection::sendTestMail(const MailRelaySettings &saved) {
     // An incomplete relay is not told here, between the save and the prompt: the operator asked
     // for a test, not a save. When the test then fails, the missing server or port is the
     // reason, and the tool's own words for it are cryptic, so the failure says it plainly.
-    const std::optional<QString> incomplete = settingsFromControls().incompleteRelayWarning();
+    const std::optional<QString> incomplete = saved.incompleteRelayWarning();
     const std::optional<QString> address =
         m_dialogs.input(tr("Enter Email to send test mail."), QString(), false);
     if (!address || address->isEmpty())

@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 
 class Dialogs;
+class PanelWriteQueue;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -21,15 +23,15 @@ struct MailRelaySettings;
 class MailRelaySection : public QWidget {
     Q_OBJECT
 public:
-    // `dialogs` must outlive the section.
-    explicit MailRelaySection(Dialogs &dialogs, QWidget *parent = nullptr);
+    // `dialogs` must outlive the section. `writes` is the panel's queue, shared by every tab so
+    // that the operator's writes keep their order; without one the section keeps its own.
+    explicit MailRelaySection(Dialogs &dialogs, QWidget *parent = nullptr,
+                              PanelWriteQueue *writes = nullptr);
 
     // Resets every control (texts empty, the authentication items rebuilt with "off" selected,
     // both boxes unticked), then sets those the file names. Whether the TLS box is enabled is
     // left as it is: only the operator's STARTTLS clicks change that. Writes nothing.
     void loadSMTP();
-    // Writes the file from the controls and shows nothing.
-    WriteResult saveSMTPinternal();
     // Action of buttonSaveSMTP: writes the file, then the restart notice or what went wrong.
     // A relay saved without a server or a port is told after the notice: no alert mail goes
     // out until both are set.
@@ -60,7 +62,14 @@ public:
 
 private:
     MailRelaySettings settingsFromControls() const;
+    // Saves what the controls show now, through the write queue (`control` looks busy while
+    // the save waits); `saved` runs once the file holds it, a failure is told instead.
+    using AfterSave = std::function<void(const MailRelaySettings &saved, const WriteResult &)>;
+    void saveThen(QWidget *control, AfterSave saved);
+    // The test mail's prompt and run, on the relay as saved.
+    void sendTestMail(const MailRelaySettings &saved);
 
     Dialogs &m_dialogs;
+    PanelWriteQueue *m_writes;
     std::chrono::milliseconds m_testMailBound;
 };

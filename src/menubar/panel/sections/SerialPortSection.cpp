@@ -1,6 +1,7 @@
 #include "SerialPortSection.h"
 
 #include "Dialogs.h"
+#include "PanelWriteQueue.h"
 #include "SectionLayout.h"
 #include "SerialPortMap.h"
 #include "ServerSuite.h"
@@ -12,9 +13,10 @@
 
 static_assert(SerialPortMap::kSlotCount == 6, "the section has one field per slot");
 
-SerialPortSection::SerialPortSection(Dialogs &dialogs, QWidget *parent)
+SerialPortSection::SerialPortSection(Dialogs &dialogs, QWidget *parent, PanelWriteQueue *writes)
     : QWidget(parent)
-    , m_dialogs(dialogs) {
+    , m_dialogs(dialogs)
+    , m_writes(writes ? writes : new PanelWriteQueue(this)) {
     const SectionLayout layout = makeSectionLayout(this);
     QLineEdit **fields[] = {&serialTextS0, &serialTextS1, &serialTextS2,
                             &serialTextS3, &serialTextS4, &serialTextS5};
@@ -57,7 +59,11 @@ void SerialPortSection::saveSerials() {
         map.texts[slot] = fields[slot]->text();
     // A good save shows nothing, as it always has; only a refusal or a failure is worth
     // interrupting the operator for.
-    const WriteResult written = map.save(ServerSuite::current().serialPortMapFile());
-    if (!written)
-        m_dialogs.message(written.error);
+    const QString file = ServerSuite::current().serialPortMapFile();
+    m_writes->run(
+        file, saveSerialsButton, [map, file] { return map.save(file); },
+        [this](const WriteResult &written) {
+            if (!written)
+                m_dialogs.message(written.error);
+        });
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 class Dialogs;
+class PanelWriteQueue;
 class QLineEdit;
 class QPushButton;
 
@@ -15,8 +16,10 @@ class QPushButton;
 class SerialPortSection : public QWidget {
     Q_OBJECT
 public:
-    // `dialogs` must outlive the section.
-    explicit SerialPortSection(Dialogs &dialogs, QWidget *parent = nullptr);
+    // `dialogs` must outlive the section. `writes` is the panel's queue, shared by every tab so
+    // that the operator's writes keep their order; without one the section keeps its own.
+    explicit SerialPortSection(Dialogs &dialogs, QWidget *parent = nullptr,
+                               PanelWriteQueue *writes = nullptr);
 
     // Empties the six fields, then fills those the file names. Called on every opening of the
     // panel; writes nothing.
@@ -38,4 +41,5 @@ private:
     std::array<QLineEdit *, 6> slotFields() const;
 
     Dialogs &m_dialogs;
+    PanelWriteQueue *m_writes;
 };

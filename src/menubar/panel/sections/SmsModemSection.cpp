@@ -1,6 +1,7 @@
 #include "SmsModemSection.h"
 
 #include "Dialogs.h"
+#include "PanelWriteQueue.h"
 #include "SectionLayout.h"
 #include "SegmentedControl.h"
 #include "ServerSuite.h"
@@ -15,9 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-SmsModemSection::SmsModemSection(Dialogs &dialogs, QWidget *parent)
+SmsModemSection::SmsModemSection(Dialogs &dialogs, QWidget *parent, PanelWriteQueue *writes)
     : QWidget(parent)
-    , m_dialogs(dialogs) {
+    , m_dialogs(dialogs)
+    , m_writes(writes ? writes : new PanelWriteQueue(this)) {
     const SectionLayout layout = makeSectionLayout(this);
     auto addField = [&](const QString &caption, const QString &name) {
         auto *field = withReferenceName(new QLineEdit(this), name);
@@ -118,28 +120,32 @@ SmsModemSettings SmsModemSection::settingsFromControls() const {
     return settings;
 }
 
-WriteResult SmsModemSection::saveSMSinternal() {
-    return settingsFromControls().save(ServerSuite::current().smsModemFile());
+void SmsModemSection::saveThen(QWidget *control, std::function<void()> saved) {
+    const QString file = ServerSuite::current().smsModemFile();
+    m_writes->run(
+        file, control, [settings = settingsFromControls(), file] { return settings.save(file); },
+        [this, saved = std::move(saved)](const WriteResult &written) {
+            if (!written) {
+                m_dialogs.message(written.error);
+                return;
+            }
+            saved();
+        });
 }
 
 void SmsModemSection::saveSMS() {
-    const WriteResult written = saveSMSinternal();
-    if (!written) {
-        m_dialogs.message(written.error);
-        return;
-    }
-    m_dialogs.message(
-        tr("SMS configuration is saved. Please restart PC to take effect."));
+    saveThen(buttonSaveSMS, [this] {
+        m_dialogs.message(tr("SMS configuration is saved. Please restart PC to take effect."));
+    });
 }
 
 void SmsModemSection::testSMS() {
     // The server's modem works from the saved file, so a test against settings that could not be
     // saved would test something else.
-    const WriteResult written = saveSMSinternal();
-    if (!written) {
-        m_dialogs.message(written.error);
-        return;
-    }
+    saveThen(buttonTestSMS, [this] { sendTestSms(); });
+}
+
+void SmsModemSection::sendTestSms() {
     const std::optional<QString> number = m_dialogs.input(
         tr("Enter phone number to send test SMS to."), QString(), false);
     if (!number || number->isEmpty())

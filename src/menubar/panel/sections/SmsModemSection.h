@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class Dialogs;
+class PanelWriteQueue;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -19,8 +22,10 @@ struct SmsModemSettings;
 class SmsModemSection : public QWidget {
     Q_OBJECT
 public:
-    // `dialogs` must outlive the section.
-    explicit SmsModemSection(Dialogs &dialogs, QWidget *parent = nullptr);
+    // `dialogs` must outlive the section. `writes` is the panel's queue, shared by every tab so
+    // that the operator's writes keep their order; without one the section keeps its own.
+    explicit SmsModemSection(Dialogs &dialogs, QWidget *parent = nullptr,
+                             PanelWriteQueue *writes = nullptr);
 
     // The line settings before the file is read, on every opening of the panel: the three
     // pop-ups rebuilt from their lists (so each holds its items once) with the first item
@@ -30,8 +35,6 @@ public:
     // sets what the file names; a choice is selected by its exact title. The switches keep
     // what resetLineSettings gave them unless the file names them. Writes nothing.
     void loadSMS();
-    // Writes the file from the controls and shows nothing.
-    WriteResult saveSMSinternal();
     // Action of buttonSaveSMS: writes the file, then the restart notice or what went wrong.
     void saveSMS();
     // Action of buttonTestSMS: saves, asks for a phone number and sends the server the test SMS
@@ -55,6 +58,12 @@ public:
 
 private:
     SmsModemSettings settingsFromControls() const;
+    // Saves what the controls show now, through the write queue (`control` looks busy while
+    // the save waits); `saved` runs once the file holds it, a failure is told instead.
+    void saveThen(QWidget *control, std::function<void()> saved);
+    // The test SMS's prompt and request, once the modem's settings are saved.
+    void sendTestSms();
 
     Dialogs &m_dialogs;
+    PanelWriteQueue *m_writes;
 };
