@@ -127,11 +127,11 @@ ConfigFolderLock::ConfigFolderLock(const QString &file, std::chrono::millisecond
         break;
     case Outcome::Busy:
         m_busy = true;
+        m_holders = holders.isEmpty() ? QStringLiteral("a process that is gone now")
+                                      : describeHolders(holders);
         m_error = QStringLiteral("another writer of the settings in %1 (%2) kept them locked "
                                  "for more than %3 s, so nothing was changed; try again")
-                      .arg(shown,
-                           holders.isEmpty() ? QStringLiteral("a process that is gone now")
-                                             : describeHolders(holders))
+                      .arg(shown, m_holders)
                       .arg(double(bound.count()) / 1000.0);
         return;
     case Outcome::Failed:

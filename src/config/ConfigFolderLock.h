@@ -53,6 +53,9 @@ public:
     // Not held only because another writer held the lock for the whole bound: trying again
     // later may succeed. False when held, and for every other failure.
     bool heldByAnotherWriter() const { return m_busy; }
+    // Who held it then ("process 1234 (flock) of nerolan"), for a caller that words the refusal
+    // itself after waiting in its own way.
+    QString holderDescription() const { return m_holders; }
     // Why the lock is not held, in words for the operator; names the holder when another
     // writer kept it.
     QString errorString() const { return m_error; }
@@ -64,5 +67,6 @@ private:
     std::pair<dev_t, ino_t> m_folder{};
     bool m_held = false;
     bool m_busy = false;
+    QString m_holders;
     QString m_error;
 };

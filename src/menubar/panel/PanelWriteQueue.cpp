@@ -72,7 +72,7 @@ void PanelWriteQueue::runAvailable() {
                     m_running = false;
                     return;
                 }
-                result = timedOut(m_queue.front().file);
+                result = timedOut(m_queue.front().file, lock.holderDescription());
             } else {
                 // Held; or not to be had for another reason (the folder is gone): then the
                 // write's own take of the lock fails at once and says why in the file layer's
@@ -129,11 +129,12 @@ void PanelWriteQueue::endBusy(Pending &pending) {
         pending.control->setEnabled(pending.controlWasEnabled);
 }
 
-WriteResult PanelWriteQueue::timedOut(const QString &file) const {
+WriteResult PanelWriteQueue::timedOut(const QString &file, const QString &holder) const {
+    // Worded as the file layer words the same refusal after its own wait.
     const QString reason =
-        QStringLiteral("another writer of the settings in %1 kept them locked for more than %2 s, "
-                       "so nothing was changed; try again")
-            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))
+        QStringLiteral("another writer of the settings in %1 (%2) kept them locked for more "
+                       "than %3 s, so nothing was changed; try again")
+            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), holder)
             .arg(double(g_waitBound.count()) / 1000.0);
     return WriteResult::failure(QCoreApplication::translate("AtomicFile", "Could not save %1: %2")
                                     .arg(QDir::toNativeSeparators(file), reason));
