@@ -294,6 +294,49 @@ Chcete-li se dostat k webovému rozhraní serveru, otevřete tuto adresu ve webo
     </message>
 </context>
 <context>
+    <name>ServerProgramAccount</name>
+    <message>
+        <source>%1 can be changed by %2; %3 is not run as %4 from there.</source>
+        <extracomment>%1 is a file or folder of the server, %2 who besides root can change it (an account such as &quot;nobody (uid 65534)&quot;, or one of the phrases below), %3 the alerting tool&apos;s path, %4 the account it would have run as, such as &quot;root (uid 0)&quot;.</extracomment>
+        <translation>%1 může měnit %2; %3 se odtud jako %4 nespouští.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link in a folder of root; root runs no program of the server through a link.</source>
+        <extracomment>%1 is the path of the link. root is the system&apos;s administrator account.</extracomment>
+        <translation>%1 je symbolický odkaz ve složce uživatele root; root nespouští žádný program serveru přes odkaz.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to uid %2, which has no account on this system; %3 is not run.</source>
+        <extracomment>%1 is a file or folder, %2 a user id number, %3 the alerting tool&apos;s path.</extracomment>
+        <translation>%1 patří uid %2, které v tomto systému nemá žádný účet; %3 se nespouští.</translation>
+    </message>
+    <message>
+        <source>%1 could not be examined (%2); %3 is not run.</source>
+        <extracomment>%1 is a file or folder, %2 the system&apos;s reason (English), %3 the alerting tool&apos;s path.</extracomment>
+        <translation>%1 nelze prověřit (%2); %3 se nespouští.</translation>
+    </message>
+    <message>
+        <source>%1 does not lie in the server folder %2; it is not run.</source>
+        <extracomment>%1 is the alerting tool&apos;s path, %2 the server folder.</extracomment>
+        <translation>%1 neleží ve složce serveru %2; nespouští se.</translation>
+    </message>
+    <message>
+        <source>the group %1 (gid %2)</source>
+        <extracomment>Completes &quot;... can be changed by %2&quot;: %1 is a group&apos;s name, %2 its number.</extracomment>
+        <translation>skupina %1 (gid %2)</translation>
+    </message>
+    <message>
+        <source>every account</source>
+        <extracomment>Completes &quot;... can be changed by %2&quot;.</extracomment>
+        <translation>každý účet</translation>
+    </message>
+    <message>
+        <source>the accounts its access control list names</source>
+        <extracomment>Completes &quot;... can be changed by %2&quot;.</extracomment>
+        <translation>účty uvedené v jeho seznamu řízení přístupu</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLockRules</name>
     <message>
         <source>Enter Password to Lock Settings</source>

@@ -294,6 +294,49 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
 </context>
 <context>
+    <name>ServerProgramAccount</name>
+    <message>
+        <source>%1 can be changed by %2; %3 is not run as %4 from there.</source>
+        <extracomment>%1 is a file or folder of the server, %2 who besides root can change it (an account such as &quot;nobody (uid 65534)&quot;, or one of the phrases below), %3 the alerting tool&apos;s path, %4 the account it would have run as, such as &quot;root (uid 0)&quot;.</extracomment>
+        <translation>%1 可被 %2 修改；不会从该处以 %4 身份运行 %3。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link in a folder of root; root runs no program of the server through a link.</source>
+        <extracomment>%1 is the path of the link. root is the system&apos;s administrator account.</extracomment>
+        <translation>%1 是 root 文件夹中的符号链接；root 不会通过链接运行服务器的程序。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to uid %2, which has no account on this system; %3 is not run.</source>
+        <extracomment>%1 is a file or folder, %2 a user id number, %3 the alerting tool&apos;s path.</extracomment>
+        <translation>%1 属于 uid %2，而该 uid 在本系统中没有帐户；不运行 %3。</translation>
+    </message>
+    <message>
+        <source>%1 could not be examined (%2); %3 is not run.</source>
+        <extracomment>%1 is a file or folder, %2 the system&apos;s reason (English), %3 the alerting tool&apos;s path.</extracomment>
+        <translation>无法检查 %1（%2）；不运行 %3。</translation>
+    </message>
+    <message>
+        <source>%1 does not lie in the server folder %2; it is not run.</source>
+        <extracomment>%1 is the alerting tool&apos;s path, %2 the server folder.</extracomment>
+        <translation>%1 不在服务器文件夹 %2 中；不运行。</translation>
+    </message>
+    <message>
+        <source>the group %1 (gid %2)</source>
+        <extracomment>Completes &quot;... can be changed by %2&quot;: %1 is a group&apos;s name, %2 its number.</extracomment>
+        <translation>组 %1（gid %2）</translation>
+    </message>
+    <message>
+        <source>every account</source>
+        <extracomment>Completes &quot;... can be changed by %2&quot;.</extracomment>
+        <translation>所有帐户</translation>
+    </message>
+    <message>
+        <source>the accounts its access control list names</source>
+        <extracomment>Completes &quot;... can be changed by %2&quot;.</extracomment>
+        <translation>其访问控制列表中列出的帐户</translation>
+    </message>
+</context>
+<context>
     <name>SettingsLockRules</name>
     <message>
         <source>Enter Password to Lock Settings</source>

@@ -18,6 +18,9 @@ struct CommandResult {
     QByteArray errorBytes;
     static constexpr qsizetype kErrorBytesKept = 64 * 1024;
     bool started = false;
+    // Why the command was not run at all (a program of the server that root must not run),
+    // in the operator's language. Empty when it was run, or could not be started.
+    QString refusal;
     // The bound passed before the output ended and the shell exited; the command's whole
     // process group was then ended. `output` holds what arrived until then.
     bool timedOut = false;

@@ -12,13 +12,13 @@ CommandRun::~CommandRun() {
     }
 }
 
-bool CommandRun::start(const QString &commandLine, std::chrono::milliseconds bound) {
+bool CommandRun::start(const ShellCommand &command, std::chrono::milliseconds bound) {
     if (m_worker)
         return false;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     m_cancel = cancel;
-    m_worker.reset(QThread::create([this, commandLine, bound, cancel] {
-        const CommandResult result = runCommand(commandLine, bound, cancel.get());
+    m_worker.reset(QThread::create([this, command, bound, cancel] {
+        const CommandResult result = runCommand(command, bound, cancel.get());
         // Queued to this object's thread. If the object is being destroyed, its destructor is
         // still waiting for this thread, and the queued call dies with the object.
         QMetaObject::invokeMethod(

@@ -24,8 +24,11 @@ public:
     explicit CommandRun(QObject *parent = nullptr);
     ~CommandRun() override;
 
-    // Starts `commandLine` (see runCommand). False, and nothing started, while a run is going.
-    bool start(const QString &commandLine, std::chrono::milliseconds bound = kDefaultCommandBound);
+    // Starts `command` (see runCommand). False, and nothing started, while a run is going.
+    bool start(const ShellCommand &command, std::chrono::milliseconds bound = kDefaultCommandBound);
+    bool start(const QString &commandLine, std::chrono::milliseconds bound = kDefaultCommandBound) {
+        return start(ShellCommand{commandLine, {}, {}}, bound);
+    }
     bool isRunning() const { return m_worker != nullptr; }
 
 Q_SIGNALS:

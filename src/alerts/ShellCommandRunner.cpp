@@ -1,6 +1,7 @@
 #include "ShellCommandRunner.h"
 
 #include "AlertsLog.h"
+#include "ServerProgramAccount.h"
 
 #include <QStringDecoder>
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -129,12 +131,94 @@ QString decodeUtf8(const QByteArray &bytes) {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// Descriptors root opened (a lock, a configuration file) are none of the account's business.
+// Where close_range cannot mark them all, each is marked up to the limit the process has,
+// which is read before the fork.
+int highestDescriptorToMark() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur > rlim_t(1) << 20)
+        return 1 << 20;
+    return int(limit.rlim_cur);
+}
+
+// /dev/null for the command's standard input, above the standard descriptors: when this
+// process runs with them closed, a copy on 1 or 2 would be overwritten by the output pipes
+// before it reaches 0.
+int openNullInput() {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || fd > STDERR_FILENO)
+        return fd;
+    const int above = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(fd);
+    return above;
+}
+
+// What the child needs to run as another account; prepared before the fork.
+struct AccountChange {
+    const RunAccount *account = nullptr;
+    int nullInput = -1;
+    int highestDescriptor = -1;
+    QByteArray failure; // said on the command's standard error when the change fails
+};
+
+// In the child, between fork and exec (async-signal-safe calls only): standard input from
+// /dev/null, so that a program of the account neither reads nor keeps root's terminal; every
+// other inherited descriptor closed at exec; then the account's groups and ids.
+void changeAccountInChild(const AccountChange &change) {
+    bool changed = ::dup2(change.nullInput, STDIN_FILENO) >= 0;
+    if (changed && ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+        for (int fd = 3; fd <= change.highestDescriptor; ++fd)
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    changed = changed && becomeAccountInChild(*change.account);
+    if (!changed) {
+        [[maybe_unused]] const ssize_t said =
+            ::write(STDERR_FILENO, change.failure.constData(), size_t(change.failure.size()));
+        ::_exit(126);
+    }
+}
+
 } // namespace
 
 CommandResult runCommand(const QString &commandLine, std::chrono::milliseconds bound,
                          const std::atomic<bool> *cancel) {
+    return runCommand(ShellCommand{commandLine, {}, {}}, bound, cancel);
+}
+
+CommandResult runCommand(const ShellCommand &command, std::chrono::milliseconds bound,
+                         const std::atomic<bool> *cancel) {
     CommandResult result;
-    qCInfo(alertsLog).noquote().nospace() << "run command: " << commandLine;
+    const QString &commandLine = command.line;
+    const ServerProgramAccount owner =
+        command.serverProgram.isEmpty()
+            ? ServerProgramAccount()
+            : accountForServerProgram(command.serverProgram, command.serverRoot);
+    if (owner.refused()) {
+        result.refusal = owner.refusal;
+        qCWarning(alertsLog).noquote().nospace()
+            << "command not run: " << owner.refusalInEnglish << " The command: " << commandLine;
+        return result;
+    }
+    if (owner.account)
+        qCInfo(alertsLog).noquote().nospace()
+            << "run command as " << owner.account->described() << ": " << commandLine;
+    else
+        qCInfo(alertsLog).noquote().nospace() << "run command: " << commandLine;
+
+    AccountChange change;
+    if (owner.account && owner.account->uid != ::geteuid()) {
+        change.account = &*owner.account;
+        change.highestDescriptor = highestDescriptorToMark();
+        change.failure = "cannot take on the account " + owner.account->described().toUtf8() +
+                         " to run the command\n";
+    }
+    FileDescriptor nullInput(change.account ? openNullInput() : -1);
+    if (change.account && nullInput.get() < 0) {
+        qCWarning(alertsLog, "cannot open /dev/null for the command: %s", strerror(errno));
+        return result;
+    }
+    change.nullInput = nullInput.get();
 
     int outputEnds[2];
     if (::pipe2(outputEnds, O_CLOEXEC) != 0) {
@@ -158,7 +242,9 @@ CommandResult runCommand(const QString &commandLine, std::chrono::milliseconds b
     shell.setInputChannelMode(QProcess::ForwardedInputChannel);
     const int childOutput = writeEnd.get();
     const int childError = errorWriteEnd.get();
-    shell.setChildProcessModifier([childOutput, childError] {
+    if (change.account)
+        shell.setProcessEnvironment(change.account->environment);
+    shell.setChildProcessModifier([childOutput, childError, &change] {
         // Runs in the child between fork and exec: async-signal-safe calls only. A session of
         // its own makes the shell the leader of a process group that holds everything it
         // starts, so a run that overstays its bound can be ended as a whole.
@@ -171,6 +257,9 @@ CommandResult runCommand(const QString &commandLine, std::chrono::milliseconds b
         if (output < 0 || error < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
             ::dup2(error, STDERR_FILENO) < 0)
             ::_exit(127);
+        // The shell, and everything it starts, runs as the account.
+        if (change.account)
+            changeAccountInChild(change);
     });
 
     const auto deadline = Clock::now() + bound;
@@ -179,6 +268,7 @@ CommandResult runCommand(const QString &commandLine, std::chrono::milliseconds b
     // Our copies of the write ends must go, or the pipes never reach end of file.
     writeEnd.close();
     errorWriteEnd.close();
+    nullInput.close();
     if (!result.started) {
         qCWarning(alertsLog).noquote() << "cannot start /bin/sh:" << shell.errorString();
         return result;

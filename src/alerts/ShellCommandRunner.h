@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandResult.h"
+#include "ShellCommand.h"
 
 #include <QString>
 #include <atomic>
@@ -23,6 +24,16 @@ inline constexpr std::chrono::milliseconds kDefaultCommandBound{60'000};
 // - It blocks the calling thread for at most about `bound` and runs no event loop, so it never
 //   re-enters the caller. The panel uses CommandRun, which calls this on a worker thread.
 // - `cancel`, when given and set from another thread, ends the run early like a timeout.
+//
+// A command that runs a program of the server tree (ShellCommand::serverProgram) is, when this
+// process is root, run as the account accountForServerProgram chooses, shell included, with
+// that account's clean environment, standard input from /dev/null and no other descriptor of
+// this process; the log line then reads "run command as <account> (uid <n>): <line>". When it
+// refuses, nothing runs: `started` is false, `refusal` says why, and the log says so.
+CommandResult runCommand(const ShellCommand &command,
+                         std::chrono::milliseconds bound = kDefaultCommandBound,
+                         const std::atomic<bool> *cancel = nullptr);
+// A line that runs no program of the server: always as this process.
 CommandResult runCommand(const QString &commandLine,
                          std::chrono::milliseconds bound = kDefaultCommandBound,
                          const std::atomic<bool> *cancel = nullptr);

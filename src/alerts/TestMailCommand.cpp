@@ -3,9 +3,13 @@
 #include "ServerSuite.h"
 #include "ShellQuote.h"
 
-QString testMailCommand(const QString &address) {
+ShellCommand testMailCommand(const QString &address) {
     const ServerSuite &suite = ServerSuite::current();
-    return shellWord(suite.alertingTool()) + QStringLiteral(" -c ") +
-           shellWord(suite.mainSettingsFile()) + QStringLiteral(" -m ") +
-           shellWord(suite.mailRelayFile()) + QStringLiteral(" -t ") + shellQuote(address);
+    ShellCommand command;
+    command.line = shellWord(suite.alertingTool()) + QStringLiteral(" -c ") +
+                   shellWord(suite.mainSettingsFile()) + QStringLiteral(" -m ") +
+                   shellWord(suite.mailRelayFile()) + QStringLiteral(" -t ") + shellQuote(address);
+    command.serverProgram = suite.alertingTool();
+    command.serverRoot = suite.installRoot();
+    return command;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShellCommand.h"
+
 #include <QString>
 
 // The command line that has the server's alerting tool send a test mail to `address`:
@@ -7,5 +9,6 @@
 // with the paths of ServerSuite::current(). The address is always quoted for the shell, so
 // whatever the operator typed reaches the tool as the single value after "-t" and the shell
 // runs nothing else. The paths are quoted only when they hold characters the shell would
-// interpret, as an install root outside the default can.
-QString testMailCommand(const QString &address);
+// interpret, as an install root outside the default can. The line runs the server's alerting
+// tool, so root runs it as the tool's owner or not at all (see ServerProgramAccount).
+ShellCommand testMailCommand(const QString &address);

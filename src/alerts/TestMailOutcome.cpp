@@ -16,6 +16,9 @@ QString shownStart(const QByteArray &bytes) {
 }
 
 QString howTheRunEnded(const CommandResult &result, std::chrono::milliseconds bound) {
+    // Root refused to run the tool: the refusal names the file and who could change it.
+    if (!result.refusal.isEmpty())
+        return result.refusal;
     if (!result.started)
         //: Completes "The test mail was not sent: %1". The alerting tool is the server's
         //: program that sends alert mail.

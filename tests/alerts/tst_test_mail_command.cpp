@@ -52,7 +52,7 @@ void TestMailCommandTest::cleanupTestCase() {
 void TestMailCommandTest::defaultInstallReadsAsPlainWords() {
     const ServerSuite saved = ServerSuite::current();
     ServerSuite::current() = ServerSuite();
-    const QString line = testMailCommand(QStringLiteral("ops@example.com"));
+    const QString line = testMailCommand(QStringLiteral("ops@example.com")).line;
     ServerSuite::current() = saved;
 
     QCOMPARE(line, QStringLiteral("/Applications/Nerolan.app/Contents/nerolan/bin/nerolanalerting"

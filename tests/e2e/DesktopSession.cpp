@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
+#include <cerrno>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -122,11 +125,15 @@ bool DesktopSession::start() {
             return false;
         }
     }
-    m_runtimeDir = QDir::tempPath() + QStringLiteral("/nerolan-e2e-runtime-") +
-                   QString::number(QCoreApplication::applicationPid());
-    QDir().mkpath(m_runtimeDir);
-    QFile::setPermissions(m_runtimeDir,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A name of its own, made 0700: each test runs in a PID namespace of its own, so process
+    // ids repeat among the tests that run on the machine at the same time.
+    QByteArray runtimeDir =
+        QFile::encodeName(QDir::tempPath() + QStringLiteral("/nerolan-e2e-runtime-XXXXXX"));
+    if (!::mkdtemp(runtimeDir.data())) {
+        m_error = QStringLiteral("cannot create a runtime folder: %1").arg(qt_error_string(errno));
+        return false;
+    }
+    m_runtimeDir = QFile::decodeName(runtimeDir);
 
     m_display = freeDisplay();
     if (m_display.isEmpty()) {
@@ -226,18 +233,16 @@ bool DesktopSession::runTool(const QStringList &command, int timeoutMs) const {
 }
 
 QImage DesktopSession::screenshot(const QString &saveAs) const {
-    const QString path = saveAs.isEmpty()
-                             ? QDir::tempPath() + QStringLiteral("/nerolan-e2e-shot-") +
-                                   QString::number(QCoreApplication::applicationPid()) +
-                                   QStringLiteral(".png")
-                             : saveAs;
+    // A name of its own for a passing look (process ids repeat across PID namespaces); removed
+    // with the object.
+    QTemporaryFile passing(QDir::tempPath() + QStringLiteral("/nerolan-e2e-shot-XXXXXX.png"));
+    if (saveAs.isEmpty() && !passing.open())
+        return QImage();
+    const QString path = saveAs.isEmpty() ? passing.fileName() : saveAs;
     if (!runTool(
             {QStringLiteral("import"), QStringLiteral("-window"), QStringLiteral("root"), path}))
         return QImage();
-    QImage image(path);
-    if (saveAs.isEmpty())
-        QFile::remove(path);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
 void DesktopSession::click(QPoint at, int button) const {

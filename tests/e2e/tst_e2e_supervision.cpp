@@ -184,8 +184,7 @@ void EndToEndSupervision::noServerIsGreyThenRedNeverGreen() {
     QTest::qWait(1000);
     QVERIFY(!shows(desktop.screenshot(), kGreen));
     QVERIFY(app->state() == QProcess::Running);
-    // The red is told once. (Which text depends on what runs on the machine: ps sees every
-    // process, a stand-in of another test session included.)
+    // The red is told once.
     QCOMPARE(app->readAll().count("Notified the operator: "), 1);
 }
 

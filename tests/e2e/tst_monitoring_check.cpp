@@ -198,18 +198,6 @@ QString parsePrometheus(const QString &text, QMap<QString, double> &samples)
     return QString();
 }
 
-// Whether a process whose command line holds `name` runs on this machine (what the check's
-// matching would find).
-bool someoneRuns(const QString &name) {
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) &&
-            cmdline.readAll().toLower().contains(name.toLatin1()))
-            return true;
-    }
-    return false;
-}
-
 bool canUseMountNamespace() {
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
@@ -302,17 +290,8 @@ void MonitoringCheckTest::reportsEachState()
     QFETCH(int, running);
     QFETCH(int, portUp);
 
-    // ps sees every process on the machine: where another server (another test run on a
-    // shared machine) runs a process of the name left out here, nothing is missing to see.
-    const qsizetype missing = standinArguments.indexOf(QStringLiteral("--missing"));
-    const auto othersStandIn = [&] {
-        return missing >= 0 &&
-               someoneRuns(QStringLiteral("nerolan") + standinArguments.at(missing + 1));
-    };
-    const char *const othersStandInWhy =
-        "another server's process of that name runs on this machine; ps sees it too";
-    if (othersStandIn())
-        QSKIP(othersStandInWhy);
+    // The test runs in a PID namespace of its own (tests/CMakeLists.txt): ps sees this
+    // stand-in's processes and no other server's, so a process left out here is missing.
     StandInServer server;
     QVERIFY2(server.start(standinArguments), qPrintable(server.error()));
     QStringList wrapper;
@@ -336,8 +315,6 @@ void MonitoringCheckTest::reportsEachState()
     };
 
     const Run plugin = runCheck(arguments, wrapper);
-    if (plugin.exitCode != exitCode && othersStandIn())
-        QSKIP(othersStandInWhy);
     QCOMPARE(plugin.exitCode, exitCode);
     const QStringList lines = plugin.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
@@ -353,15 +330,11 @@ void MonitoringCheckTest::reportsEachState()
     // nerolanctl's status is the same pass with the same words and codes.
     const Run ctl = runProgram(QStringLiteral(NEROLAN_CTL),
                                serverArguments + QStringList{QStringLiteral("status")}, wrapper);
-    if (ctl.exitCode != exitCode && othersStandIn())
-        QSKIP(othersStandInWhy);
     QCOMPARE(ctl.exitCode, exitCode);
     QVERIFY2(statusOf(ctl.out).startsWith(statusLine), qPrintable(ctl.out));
 
     const Run prometheus =
         runCheck(arguments + QStringList{QStringLiteral("--format=prometheus")}, wrapper);
-    if (prometheus.exitCode != exitCode && othersStandIn())
-        QSKIP(othersStandInWhy);
     QCOMPARE(prometheus.exitCode, exitCode);
     QMap<QString, double> samples;
     const QString error = parsePrometheus(prometheus.out, samples);
