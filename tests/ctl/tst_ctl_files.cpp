@@ -689,7 +689,8 @@ void CtlFilesTest::refusesWithoutServerOrReadableFile() {
     QVERIFY(QDir().mkpath(server.path(kSerial)));
     const CtlRun folder = server.run(args({"serial"}));
     QCOMPARE(folder.exitCode, 1);
-    QVERIFY2(folder.err.contains("cannot read"), folder.err.constData());
+    QVERIFY2(folder.err.contains("myserials.conf is a folder, not a regular file"),
+             folder.err.constData());
 }
 
 void CtlFilesTest::needsNoGuiLibraryNorDisplay() {
