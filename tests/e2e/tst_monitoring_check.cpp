@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// `nerolan-menubar --check` as a monitoring engine runs it: the real binary, no display,
-// against the server stand-in in each state the engines must tell apart.
+// `nerolan-menubar --check` and `nerolanctl status` as a monitoring engine and the timer run
+// them: the real binaries, no display, against the server stand-in in each state the engines
+// must tell apart.
 #include "StandInServer.h"
 
 #include <QDir>
@@ -394,6 +395,26 @@ void MonitoringCheckTest::reportsEachState()
     }
     if (running >= 0)
         QCOMPARE(runningSeen, running);
+
+    // The timer runs nerolanctl: the same series with the same values, the durations aside.
+    const Run ctlPrometheus =
+        runProgram(QStringLiteral(NEROLAN_CTL),
+                   arguments + QStringList{QStringLiteral("--format=prometheus"),
+                                           QStringLiteral("status")},
+                   wrapper);
+    if (ctlPrometheus.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
+    QCOMPARE(ctlPrometheus.exitCode, exitCode);
+    QMap<QString, double> ctlSamples;
+    QCOMPARE(parsePrometheus(ctlPrometheus.out, ctlSamples), QString());
+    const auto durationsAside = [](QMap<QString, double> measured) {
+        for (auto it = measured.begin(); it != measured.end(); ++it) {
+            if (it.key().endsWith(QLatin1String("_seconds")))
+                it.value() = 0;
+        }
+        return measured;
+    };
+    QCOMPARE(durationsAside(ctlSamples), durationsAside(samples));
 }
 
 // A command line that cannot be used is UNKNOWN for a monitoring engine, said on standard
@@ -432,6 +453,9 @@ void MonitoringCheckTest::usageErrorsAreUnknown_data() {
     QTest::newRow("nerolanctl status with an unknown option")
         << ctl << QStringList{QStringLiteral("--bogus"), QStringLiteral("status")}
         << QStringLiteral("nerolanctl: unknown option --bogus");
+    QTest::newRow("nerolanctl status, unknown format")
+        << ctl << QStringList{QStringLiteral("--format=xml"), QStringLiteral("status")}
+        << QStringLiteral("nerolanctl: --format is plugin or prometheus");
 }
 
 void MonitoringCheckTest::usageErrorsAreUnknown() {
@@ -463,10 +487,19 @@ void MonitoringCheckTest::nodeExporterServesTheOutputFile() {
     QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = closed.serverPort();
     closed.close();
-    const auto checkInto = [&](const QString &path, quint16 controlPort) {
-        return runCheck({QStringLiteral("--format=prometheus"), QStringLiteral("--server-root"),
-                         server.root(), QStringLiteral("--control-port"),
-                         QString::number(controlPort), QStringLiteral("--output"), path});
+    // The tray app's --check as existing monitoring set-ups call it, and nerolanctl status as
+    // the timer does: one writer, two front ends.
+    const auto checkInto = [&](const QString &path, quint16 controlPort, bool asTheTimer = false) {
+        const QStringList arguments = {QStringLiteral("--format=prometheus"),
+                                       QStringLiteral("--server-root"),
+                                       server.root(),
+                                       QStringLiteral("--control-port"),
+                                       QString::number(controlPort),
+                                       QStringLiteral("--output"),
+                                       path};
+        return asTheTimer ? runProgram(QStringLiteral(NEROLAN_CTL),
+                                       arguments + QStringList{QStringLiteral("status")})
+                          : runCheck(arguments);
     };
     const QStringList onlyTheFile{QStringLiteral("nerolan.prom")};
 
@@ -497,7 +530,7 @@ void MonitoringCheckTest::nodeExporterServesTheOutputFile() {
     QCOMPARE(scraped.value(QStringLiteral("nerolan_control_port_up"), -1), 0.0);
 
     // The next pass replaces the file: the server answers now.
-    QCOMPARE(checkInto(file, server.controlPort()).exitCode, 0);
+    QCOMPARE(checkInto(file, server.controlPort(), true).exitCode, 0);
     scrapeError = node.scrape(scraped);
     QVERIFY2(scrapeError.isEmpty(), qPrintable(scrapeError));
     QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 1.0);
