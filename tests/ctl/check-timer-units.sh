@@ -5,7 +5,7 @@
 # - systemd accepts both units as written, without a word (systemd only warns of an unknown key
 #   or a bad value, and ignores the setting: a sandbox setting would be lost silently);
 # - the sandbox keeps the service's exposure at the README's figure, 1.2 (systemd-analyze
-#   security; the aim is 2.0 or lower);
+#   security; the aim is 2.0 or lower), with nothing open but what the unit explains;
 # - the service's own command line, run with the built nerolanctl, writes the textfile (a
 #   misspelt option would make every run UNKNOWN);
 # - systemd-sysusers makes the account the service names.
@@ -28,18 +28,40 @@ if [ -n "$said" ]; then
   exit 1
 fi
 
-systemd-analyze security --offline=yes --threshold=12 --no-pager "$work/nerolan-check.service" |
-  tail -n1
-status=${PIPESTATUS[0]}
-if [ "$status" != 0 ]; then
+# C locale: "-" marks what systemd-analyze finds open, "+" what is closed.
+if ! report=$(LC_ALL=C systemd-analyze security --offline=yes --threshold=12 --no-pager \
+  "$work/nerolan-check.service"); then
+  echo "$report" | tail -n1 >&2
   echo "FAIL: the service's exposure is above 1.2, the README's figure" >&2
+  exit 1
+fi
+echo "$report" | tail -n1
+# Open only where the unit says why (its comments and the README): a setting weakened elsewhere
+# (ProtectSystem=full for strict, say) keeps the figure but shows here.
+open_settings=$(echo "$report" | sed -n 's/^- \([^ ]*\) .*/\1/p' | sort)
+expected=$(sort <<'OPEN'
+DeviceAllow=
+IPAddressDeny=
+PrivateNetwork=
+ProtectHome=
+ProtectProc=
+RestrictAddressFamilies=~AF_(INET|INET6)
+RootDirectory=/RootImage=
+UMask=
+OPEN
+)
+if [ "$open_settings" != "$expected" ]; then
+  echo "FAIL: systemd-analyze finds these open:" >&2
+  echo "$open_settings" >&2
+  echo "expected:" >&2
+  echo "$expected" >&2
   exit 1
 fi
 
 # ExecStart as systemd would run it, into a folder of this test; no server at the default root,
 # so UNKNOWN (exit 3), which the file must say too.
 command=$(sed -n 's/^ExecStart=//p' "$work/nerolan-check.service")
-command=${command//\/var\/lib\/prometheus\/node-exporter/$work}
+command=${command//\/var\/lib\/nerolan-check/$work}
 command=${command//\$NEROLAN_CHECK_OPTIONS/--server-root $work/no-server}
 set +e
 $command
