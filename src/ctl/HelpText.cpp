@@ -84,8 +84,7 @@ Exit status:
 status exits with the monitoring codes 0 OK, 2 CRITICAL and 3 UNKNOWN.
 
 Examples:
-  nerolanctl --server-root /opt/nerolan status --format=prometheus \
-      --output /var/lib/prometheus/node-exporter/nerolan.prom
+  nerolanctl status --format=prometheus --output /var/lib/nerolan-check/nerolan.prom
 
   nerolanctl --server-root /opt/nerolan set http_port 8080
 

@@ -397,11 +397,10 @@ void MonitoringCheckTest::reportsEachState()
         QCOMPARE(runningSeen, running);
 
     // The timer runs nerolanctl: the same series with the same values, the durations aside.
-    const Run ctlPrometheus =
-        runProgram(QStringLiteral(NEROLAN_CTL),
-                   arguments + QStringList{QStringLiteral("--format=prometheus"),
-                                           QStringLiteral("status")},
-                   wrapper);
+    const Run ctlPrometheus = runProgram(
+        QStringLiteral(NEROLAN_CTL),
+        arguments + QStringList{QStringLiteral("--format=prometheus"), QStringLiteral("status")},
+        wrapper);
     if (ctlPrometheus.exitCode != exitCode && othersStandIn())
         QSKIP(othersStandInWhy);
     QCOMPARE(ctlPrometheus.exitCode, exitCode);
