@@ -76,12 +76,15 @@ if wants panel || wants footprint || wants soak || wants ctl; then
     SERVER=(--server-root "$WORK/root" --control-port "$CONTROL_PORT")
 
     if wants panel; then
-        # How many files one refresh opens, counted exactly by tracing one refresh.
+        # How many files one refresh opens, counted exactly by tracing one refresh. The files
+        # are opened relative to their folder's descriptor (openat(N, "name")); the folders
+        # themselves (O_DIRECTORY, and openat2) are not files read.
         strace -f -qq -e trace=open,openat -o "$WORK/refresh.trace" \
             "$BENCH" "${SERVER[@]}" refresh-trace >/dev/null 2>&1
         FILES=$(awk -v root="$WORK/root/" '/bench-refresh-begin/ { on = 1; next }
-            /bench-refresh-end/ { on = 0 } on && index($0, root) { n++ } END { print n + 0 }' \
-            "$WORK/refresh.trace")
+            /bench-refresh-end/ { on = 0 }
+            on && !/O_DIRECTORY/ && (index($0, root) || /openat\([0-9]+, "/) { n++ }
+            END { print n + 0 }' "$WORK/refresh.trace")
         # Offscreen windows cannot be translucent; Qt says so on every opening.
         "$BENCH" "${SERVER[@]}" panel "$OPENINGS" "$FILES" 2>"$WORK/panel.stderr"
     fi

@@ -48,6 +48,7 @@ tests=(
   # and type at a real interactive bash in a terminal: its completion and the lock prompt
   tmux bash-completion
   prometheus-node-exporter  # serves the file --check --output writes, as on a plant
+  systemd            # systemd-analyze and systemd-sysusers check the check timer's units
   # the Wayland end-to-end tests: a headless wlroots compositor with a bar whose tray is a
   # StatusNotifierItem host, screenshots, XWayland for the app's X path, Qt's Wayland plugin for
   # its native path, the client library and scanner for the virtual-pointer click helper, a
@@ -61,6 +62,10 @@ tests=(
 # chroot and flock come with util-linux and coreutils.
 debian13=(
   debootstrap
+)
+# Booting Debian 12 with the check timer in it (scripts/check-timer-under-systemd.sh).
+check_timer=(
+  debootstrap systemd-container
 )
 # The fuzzing harnesses (libFuzzer comes with clang's runtime libraries).
 fuzz=(
@@ -87,7 +92,7 @@ if [ "${1:-}" = --list ]; then
   shift
 fi
 if [ $# -eq 0 ]; then
-  echo "Usage: $0 [--list] PURPOSE...  (run, tests, debian13, fuzz, bench, package)" >&2
+  echo "Usage: $0 [--list] PURPOSE...  (run, tests, debian13, check-timer, fuzz, bench, package)" >&2
   exit 2
 fi
 packages=("${build[@]}")
@@ -96,11 +101,12 @@ for purpose in "$@"; do
     run) packages+=("${run[@]}") ;;
     tests) packages+=("${tests[@]}") ;;
     debian13) packages+=("${debian13[@]}") ;;
+    check-timer) packages+=("${check_timer[@]}") ;;
     fuzz) packages+=("${fuzz[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
     package) packages+=("${package[@]}") ;;
     *)
-      echo "Unknown purpose '$purpose'; the purposes are run, tests, debian13, fuzz, bench and package." >&2
+      echo "Unknown purpose '$purpose'; the purposes are run, tests, debian13, check-timer, fuzz, bench and package." >&2
       exit 2
       ;;
   esac

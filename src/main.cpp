@@ -3,7 +3,7 @@
 #include "LayerShell.h"
 #include "MenubarController.h"
 #include "MenubarUiFactory.h"
-#include "MonitoringCheck.h"
+#include "MonitoringCheckCommand.h"
 #include "PanelController.h"
 #include "QtDialogs.h"
 #include "QuitOnSignal.h"
@@ -52,9 +52,7 @@ struct Options {
     int trayWaitSeconds = 120;
     // --check: one pass for monitoring engines, then exit.
     bool check = false;
-    bool prometheus = false;
-    QString outputFile; // --output: the check's output goes there, replaced in one step
-    std::chrono::milliseconds probeBound{5000};
+    MonitoringCheckRequest checkRequest; // --format, --output, --probe-timeout
     // The options this instance was given that point it at its server, as a start at login
     // should repeat them; the root made absolute, since a login does not start in our folder.
     QStringList serverArguments;
@@ -206,20 +204,21 @@ Options parseCommandLine(const QCoreApplication &app, int usageExit = 2) {
                      .arg(UiLanguage::codes().join(QStringLiteral(", "))));
     }
     options.check = parser.isSet(check);
-    const QString formatName = parser.value(format);
-    if (formatName != QLatin1String("plugin") && formatName != QLatin1String("prometheus"))
+    const std::optional<MonitoringFormat> formatChosen =
+        monitoringFormatNamed(parser.value(format));
+    if (!formatChosen)
         fail(QStringLiteral("--format is plugin or prometheus"));
-    options.prometheus = formatName == QLatin1String("prometheus");
+    options.checkRequest.format = *formatChosen;
     if (parser.isSet(probeTimeout))
-        seconds(probeTimeout, options.probeBound);
+        seconds(probeTimeout, options.checkRequest.probeBound);
     if (options.check && !parser.positionalArguments().isEmpty())
         fail(QStringLiteral("--check takes no arguments besides options, not \"%1\"")
                  .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(output)) {
         if (!options.check)
             fail(QStringLiteral("--output belongs to --check"));
-        options.outputFile = parser.value(output);
-        if (options.outputFile.isEmpty())
+        options.checkRequest.outputFile = parser.value(output);
+        if (options.checkRequest.outputFile.isEmpty())
             fail(QStringLiteral("--output needs a file name"));
     }
     // Our own debug lines (every probe and check) only when asked for.
@@ -259,21 +258,14 @@ int checkOnceForMonitoring(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     nameApplication();
     const Options options = parseCommandLine(app, kMonitoringUsageExit);
-    const MonitoringFindings findings = runMonitoringCheck(options.probeBound);
-    const QString out =
-        options.prometheus ? formatPrometheus(findings) : formatPluginOutput(findings);
-    if (!options.outputFile.isEmpty()) {
-        // Whoever reads the file cannot see this; the timer's log (standard error) can.
-        const QString error = writeMonitoringOutput(options.outputFile, out);
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "nerolan-menubar: %s\n", qPrintable(error));
-            return int(MonitoringFindings::Status::Unknown);
-        }
-        return int(findings.status);
-    }
-    std::fputs(out.toUtf8().constData(), stdout);
+    const MonitoringCheckOutcome outcome = runMonitoringCheckCommand(options.checkRequest);
+    // Whoever reads the file cannot see a failure to write it; the timer's log (standard
+    // error) can.
+    if (!outcome.error.isEmpty())
+        std::fprintf(stderr, "nerolan-menubar: %s\n", qPrintable(outcome.error));
+    std::fputs(outcome.standardOutput.toUtf8().constData(), stdout);
     std::fflush(stdout);
-    return int(findings.status);
+    return outcome.exitCode;
 }
 
 TrayMenu::Actions trayMenuActions(ApplicationDelegate &delegate) {

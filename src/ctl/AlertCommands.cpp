@@ -4,7 +4,7 @@
 #include "CtlCommands.h"
 
 #include "CtlChecks.h"
-#include "MonitoringCheck.h"
+#include "MonitoringCheckCommand.h"
 #include "ShellCommandRunner.h"
 #include "SmsRequestSender.h"
 #include "TestMailCommand.h"
@@ -48,10 +48,23 @@ CtlReply oneAddress(const CtlOptions &options, const QString &what) {
 CtlReply statusCommand(const CtlOptions &options) {
     if (!options.arguments.isEmpty())
         return CtlReply::usage(QStringLiteral("status takes no arguments"));
-    const MonitoringFindings findings = runMonitoringCheck(kProbeBound);
-    CtlReply reply;
-    reply.exitCode = int(findings.status);
-    reply.lines << formatPluginOutput(findings).trimmed();
+    // JSON is this tool's own report on standard output; a format or a file is the monitoring
+    // output, which would have to share standard output with it or be left unreported.
+    if (options.json && (options.format || options.outputFile))
+        return CtlReply::usage(
+            QStringLiteral("--json cannot be combined with --format or --output"));
+    MonitoringCheckRequest request;
+    request.format = options.format.value_or(MonitoringFormat::Plugin);
+    request.outputFile = options.outputFile.value_or(QString());
+    request.probeBound = options.probeBound.value_or(kProbeBound);
+    const MonitoringCheckOutcome outcome = runMonitoringCheckCommand(request);
+    const MonitoringFindings &findings = outcome.findings;
+    CtlReply reply = outcome.error.isEmpty()
+                         ? CtlReply()
+                         : CtlReply::refused(QStringLiteral("write-failed"), outcome.error);
+    reply.exitCode = outcome.exitCode;
+    if (!outcome.standardOutput.isEmpty())
+        reply.lines << outcome.standardOutput.chopped(1); // main ends every reply with a line feed
     QJsonObject processes;
     if (findings.listingRead) {
         for (int i = 0; i < myTask::kWatchedCount; ++i)

@@ -43,6 +43,10 @@ CtlReply runCtlCommand(const CtlOptions &options) {
             return CtlReply::usage(
                 QStringLiteral("--password-stdin, --clear-password, --pin-stdin "
                                "and --clear-pin belong to mail set and sms set"));
+        if (options.command != QLatin1String("status") &&
+            (options.format || options.outputFile || options.probeBound))
+            return CtlReply::usage(
+                QStringLiteral("--format, --output and --probe-timeout belong to status"));
         if (entry.needsServerFiles) {
             if (std::optional<CtlReply> refusal = CtlChecks::refuseWithoutServer())
                 return *refusal;

@@ -12,6 +12,15 @@ std::optional<quint16> portNumber(const QString &text) {
     return static_cast<quint16>(value);
 }
 
+// As the tray app's --probe-timeout takes it: more than nothing, at most a day.
+std::optional<std::chrono::milliseconds> secondsFromText(const QString &text) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || value <= 0 || value > 86400)
+        return std::nullopt;
+    return std::chrono::milliseconds(static_cast<qint64>(value * 1000));
+}
+
 } // namespace
 
 CtlParse parseCtlArguments(const QStringList &arguments) {
@@ -68,6 +77,22 @@ CtlParse parseCtlArguments(const QStringList &arguments) {
                 options.controlPort = port;
             else
                 options.smsPort = port;
+        } else if (name == QLatin1String("format")) {
+            const std::optional<QString> value = takeValue();
+            options.format = value ? monitoringFormatNamed(*value) : std::nullopt;
+            if (!options.format)
+                parse.error = QStringLiteral("--format is plugin or prometheus");
+        } else if (name == QLatin1String("output")) {
+            const std::optional<QString> value = takeValue();
+            if (!value || value->isEmpty())
+                parse.error = QStringLiteral("--output needs a file name");
+            else
+                options.outputFile = *value;
+        } else if (name == QLatin1String("probe-timeout")) {
+            const std::optional<QString> value = takeValue();
+            options.probeBound = value ? secondsFromText(*value) : std::nullopt;
+            if (!options.probeBound)
+                parse.error = QStringLiteral("--probe-timeout needs a number of seconds");
         } else if (name == QLatin1String("json")) {
             flag(options.json);
         } else if (name == QLatin1String("password-stdin")) {

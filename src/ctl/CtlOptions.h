@@ -1,10 +1,12 @@
 #pragma once
 
+#include "MonitoringCheckCommand.h"
 #include "ServerSuite.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 // The command line of nerolanctl: options (anywhere before a lone "--"), then the command and
@@ -20,6 +22,11 @@ struct CtlOptions {
     // clear it, so clearing has options of its own.
     bool clearPassword = false;
     bool clearPin = false;
+    // status: the output's format, a file to replace with it (the node exporter's textfile
+    // collector), and the probe's bound; the same options as the tray app's --check.
+    std::optional<MonitoringFormat> format;
+    std::optional<QString> outputFile;
+    std::optional<std::chrono::milliseconds> probeBound;
     bool help = false;
     bool version = false;
     QString command;

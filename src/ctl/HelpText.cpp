@@ -9,7 +9,9 @@ Change every setting of a locally installed Nerolan automation server and send i
 alerts from a shell: the same files, rules and requests as the tray panel, without a display.
 
 Commands:
-  status                 one pass of the supervision: exit 0 OK, 2 CRITICAL, 3 UNKNOWN
+  status                 one pass of the supervision: exit 0 OK, 2 CRITICAL, 3 UNKNOWN;
+                         the same check as the tray app's --check, with its --format,
+                         --output and --probe-timeout
   get [KEY]              the general settings, one "KEY VALUE" line each; KEY is one of
                          http_port https_port lang maxDbSize pFolder dbPath userFtpDir
                          projectLock logU logA logD locked
@@ -39,6 +41,12 @@ Options:
   --server-root DIR      install root of the server (default %1)
   --control-port N       server control port on 127.0.0.1 (default %2)
   --sms-port N           server SMS request port on 127.0.0.1 (default %3)
+  --format FORMAT        status: plugin (default, one status line with performance
+                         data) or prometheus (text exposition format)
+  --output FILE          status: replace FILE with the output in one step instead of
+                         printing it (for the node exporter's textfile collector); a
+                         link at FILE is refused, and a failure to write it is UNKNOWN
+  --probe-timeout S      status: seconds to wait for the control port's answer (default 5)
   --json                 print one JSON object on standard output: "ok", "command", the
                          command's fields, and "reason" and "error" when it failed
   --password-stdin       mail set: read the relay password from standard input; an
@@ -76,6 +84,8 @@ Exit status:
 status exits with the monitoring codes 0 OK, 2 CRITICAL and 3 UNKNOWN.
 
 Examples:
+  nerolanctl status --format=prometheus --output /var/lib/nerolan-check/nerolan.prom
+
   nerolanctl --server-root /opt/nerolan set http_port 8080
 
   nerolanctl --json get

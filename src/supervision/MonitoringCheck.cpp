@@ -2,14 +2,17 @@
 
 #include "ProcessListing.h"
 #include "ServerSuite.h"
+#include "ThisAccount.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkProxy>
-#include <QSaveFile>
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,8 +40,19 @@ bool probeControlPort(std::chrono::milliseconds bound, double &seconds)
     return true;
 }
 
-QString number(double value)
-{
+// A root this account may not look into is not a missing server: the check may run as an
+// account of its own (the timer's), and "not found" would send the operator looking for an
+// install that is there.
+QString noInstallTreeText(const ServerSuite &suite) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(suite.installTree()).constData(), &status) != 0 && errno == EACCES)
+        return QStringLiteral("The Nerolan server at %1 cannot be looked into by the account %2 "
+                              "(a folder on the way is not searchable for it)")
+            .arg(suite.installRoot(), thisAccountName());
+    return QStringLiteral("No Nerolan server found at %1").arg(suite.installRoot());
+}
+
+QString number(double value) {
     return QString::number(value, 'f', 6);
 }
 
@@ -60,7 +74,7 @@ MonitoringFindings runMonitoringCheck(std::chrono::milliseconds probeBound)
     findings.serverInstalled = suite.hasInstallTree();
     if (!findings.serverInstalled) {
         findings.status = MonitoringFindings::Status::Unknown;
-        findings.summary = QStringLiteral("No Nerolan server found at %1").arg(suite.installRoot());
+        findings.summary = noInstallTreeText(suite);
         findings.checkSeconds = double(clock.nsecsElapsed()) / 1e9;
         return findings;
     }
@@ -144,16 +158,4 @@ QString formatPrometheus(const MonitoringFindings &findings)
     metric("nerolan_check_seconds", "Duration of the whole check in seconds.");
     out += QStringLiteral("nerolan_check_seconds %1\n").arg(number(findings.checkSeconds));
     return out;
-}
-
-QString writeMonitoringOutput(const QString &path, const QString &text) {
-    QSaveFile file(path);
-    // A new file gets the usual mode (0666 less the umask), so the exporter's own user can read
-    // it; a file that is already there keeps its mode.
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return QString();
 }

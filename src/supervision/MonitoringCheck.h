@@ -5,10 +5,11 @@
 #include <QString>
 #include <chrono>
 
-// One pass of the supervision for monitoring engines (`nerolan-menubar --check`): one process
-// listing and one bounded status probe, judged with the tray's matching and error texts but
-// without its grace counter (the engines have retry rules of their own). OK only when both
-// were done and passed; what could not be checked is UNKNOWN, never OK and never CRITICAL.
+// One pass of the supervision for monitoring engines (`nerolanctl status`, `nerolan-menubar
+// --check`; MonitoringCheckCommand runs it for both): one process listing and one bounded status
+// probe, judged with the tray's matching and error texts but without its grace counter (the
+// engines have retry rules of their own). OK only when both were done and passed; what could not
+// be checked is UNKNOWN, never OK and never CRITICAL.
 struct MonitoringFindings {
     enum class Status { Ok = 0, Critical = 2, Unknown = 3 };
 
@@ -36,8 +37,3 @@ QString formatPluginOutput(const MonitoringFindings &findings);
 // `nerolan_up` is there only when the pass could tell; `nerolan_check_unknown` says when it
 // could not, so an alert rule tells a server that is down from a check that cannot see it.
 QString formatPrometheus(const MonitoringFindings &findings);
-
-// Replaces `path` in one step (a temporary file in the same folder, then a rename), as the
-// node exporter's textfile collector needs: it never reads half a file. Answers an error
-// message, empty on success.
-QString writeMonitoringOutput(const QString &path, const QString &text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// `nerolan-menubar --check` as a monitoring engine runs it: the real binary, no display,
-// against the server stand-in in each state the engines must tell apart.
+// `nerolan-menubar --check` and `nerolanctl status` as a monitoring engine and the timer run
+// them: the real binaries, no display, against the server stand-in in each state the engines
+// must tell apart.
 #include "StandInServer.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 class MonitoringCheckTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -24,6 +27,9 @@ private Q_SLOTS:
     void usageErrorsAreUnknown_data();
     void usageErrorsAreUnknown();
     void nodeExporterServesTheOutputFile();
+    void outputFileRefusesWhatItCannotSafelyWrite_data();
+    void outputFileRefusesWhatItCannotSafelyWrite();
+    void rootThisAccountCannotSearchIsSaid();
     void helpAndVersionNeedNoDisplay();
 };
 
@@ -362,6 +368,25 @@ void MonitoringCheckTest::reportsEachState()
     }
     if (running >= 0)
         QCOMPARE(runningSeen, running);
+
+    // The timer runs nerolanctl: the same series with the same values, the durations aside.
+    const Run ctlPrometheus = runProgram(
+        QStringLiteral(NEROLAN_CTL),
+        arguments + QStringList{QStringLiteral("--format=prometheus"), QStringLiteral("status")},
+        wrapper);
+    if (ctlPrometheus.exitCode != exitCode && othersStandIn())
+        QSKIP(othersStandInWhy);
+    QCOMPARE(ctlPrometheus.exitCode, exitCode);
+    QMap<QString, double> ctlSamples;
+    QCOMPARE(parsePrometheus(ctlPrometheus.out, ctlSamples), QString());
+    const auto durationsAside = [](QMap<QString, double> measured) {
+        for (auto it = measured.begin(); it != measured.end(); ++it) {
+            if (it.key().endsWith(QLatin1String("_seconds")))
+                it.value() = 0;
+        }
+        return measured;
+    };
+    QCOMPARE(durationsAside(ctlSamples), durationsAside(samples));
 }
 
 // A command line that cannot be used is UNKNOWN for a monitoring engine, said on standard
@@ -400,6 +425,9 @@ void MonitoringCheckTest::usageErrorsAreUnknown_data() {
     QTest::newRow("nerolanctl status with an unknown option")
         << ctl << QStringList{QStringLiteral("--bogus"), QStringLiteral("status")}
         << QStringLiteral("nerolanctl: unknown option --bogus");
+    QTest::newRow("nerolanctl status, unknown format")
+        << ctl << QStringList{QStringLiteral("--format=xml"), QStringLiteral("status")}
+        << QStringLiteral("nerolanctl: --format is plugin or prometheus");
 }
 
 void MonitoringCheckTest::usageErrorsAreUnknown() {
@@ -431,10 +459,19 @@ void MonitoringCheckTest::nodeExporterServesTheOutputFile() {
     QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = closed.serverPort();
     closed.close();
-    const auto checkInto = [&](const QString &path, quint16 controlPort) {
-        return runCheck({QStringLiteral("--format=prometheus"), QStringLiteral("--server-root"),
-                         server.root(), QStringLiteral("--control-port"),
-                         QString::number(controlPort), QStringLiteral("--output"), path});
+    // The tray app's --check as existing monitoring set-ups call it, and nerolanctl status as
+    // the timer does: one writer, two front ends.
+    const auto checkInto = [&](const QString &path, quint16 controlPort, bool asTheTimer = false) {
+        const QStringList arguments = {QStringLiteral("--format=prometheus"),
+                                       QStringLiteral("--server-root"),
+                                       server.root(),
+                                       QStringLiteral("--control-port"),
+                                       QString::number(controlPort),
+                                       QStringLiteral("--output"),
+                                       path};
+        return asTheTimer ? runProgram(QStringLiteral(NEROLAN_CTL),
+                                       arguments + QStringList{QStringLiteral("status")})
+                          : runCheck(arguments);
     };
     const QStringList onlyTheFile{QStringLiteral("nerolan.prom")};
 
@@ -465,7 +502,7 @@ void MonitoringCheckTest::nodeExporterServesTheOutputFile() {
     QCOMPARE(scraped.value(QStringLiteral("nerolan_control_port_up"), -1), 0.0);
 
     // The next pass replaces the file: the server answers now.
-    QCOMPARE(checkInto(file, server.controlPort()).exitCode, 0);
+    QCOMPARE(checkInto(file, server.controlPort(), true).exitCode, 0);
     scrapeError = node.scrape(scraped);
     QVERIFY2(scrapeError.isEmpty(), qPrintable(scrapeError));
     QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 1.0);
@@ -474,13 +511,129 @@ void MonitoringCheckTest::nodeExporterServesTheOutputFile() {
 
     // A folder that cannot take the file: UNKNOWN with the reason on standard error; the file
     // the exporter serves stays the last one written.
-    const Run failed =
-        checkInto(textfiles.filePath(QStringLiteral("missing/nerolan.prom")), closedPort);
+    const QString unwritable = textfiles.filePath(QStringLiteral("missing/nerolan.prom"));
+    const Run failed = checkInto(unwritable, closedPort);
     QCOMPARE(failed.exitCode, 3);
-    QVERIFY2(failed.err.startsWith(QStringLiteral("nerolan-menubar: cannot write ")),
+    QVERIFY2(failed.err.startsWith(QStringLiteral("nerolan-menubar: ")) &&
+                 failed.err.contains(unwritable),
              qPrintable(failed.err));
     QCOMPARE(node.scrape(scraped), QString());
     QCOMPARE(scraped.value(QStringLiteral("nerolan_up"), -1), 1.0);
+}
+
+// The unprivileged account (nobody) that the timer's own account stands for here.
+constexpr int kOtherAccount = 65534;
+
+QStringList asOtherAccount() {
+    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(kOtherAccount),
+            QStringLiteral("--regid=%1").arg(kOtherAccount), QStringLiteral("--clear-groups")};
+}
+
+// Where the textfile folder is not ours to write, or a link waits at the file's name, the check
+// says so, fails as UNKNOWN and changes nothing: neither the link's target nor the folder. The
+// timer runs nerolanctl; the tray app's --check writes through the same code.
+void MonitoringCheckTest::outputFileRefusesWhatItCannotSafelyWrite_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("trap");   // link, otherAccountsFolder, readOnlyMount
+    QTest::addColumn<QString>("saying"); // in the error; %1 the file, %2 its folder
+
+    const QString ctl = QStringLiteral(NEROLAN_CTL);
+    const QString app = QStringLiteral(NEROLAN_APP);
+    // What the link is called differs between messages; the file's name and "link" are in all.
+    QTest::newRow("link at the file (nerolanctl)")
+        << ctl << QStringLiteral("link") << QStringLiteral("%1");
+    QTest::newRow("link at the file (--check)")
+        << app << QStringLiteral("link") << QStringLiteral("%1");
+    QTest::newRow("folder of another account")
+        << ctl << QStringLiteral("otherAccountsFolder")
+        << QStringLiteral("cannot write %1: the folder %2 is not writable for the account nobody");
+    QTest::newRow("read-only mount, as a sandbox leaves it")
+        << ctl << QStringLiteral("readOnlyMount")
+        << QStringLiteral("cannot write %1: the folder %2 is read-only here");
+}
+
+void MonitoringCheckTest::outputFileRefusesWhatItCannotSafelyWrite() {
+    QFETCH(QString, program);
+    QFETCH(QString, trap);
+    QFETCH(QString, saying);
+
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("needs root and setpriv, to plant as one account and check as another");
+    if (trap == QLatin1String("readOnlyMount") && !canUseMountNamespace())
+        QSKIP("needs a mount namespace (run as root) for a read-only mount");
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    // Every account may pass through to the folder; what it may do there is the folder's own.
+    QVERIFY(QFile::setPermissions(
+        scratch.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString folder = scratch.filePath(QStringLiteral("textfiles"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/nerolan.prom");
+    const QString outside = scratch.filePath(QStringLiteral("outside"));
+    QFile target(outside);
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("not metrics\n") > 0);
+    target.close();
+
+    QStringList wrapper;
+    if (trap == QLatin1String("link")) {
+        QVERIFY(QFile::link(outside, file));
+    } else if (trap == QLatin1String("otherAccountsFolder")) {
+        wrapper = asOtherAccount();
+    } else {
+        wrapper = {QStringLiteral("unshare"),
+                   QStringLiteral("--mount"),
+                   QStringLiteral("sh"),
+                   QStringLiteral("-c"),
+                   QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" "
+                                  "\"$0\" && shift && exec \"$@\""),
+                   folder,
+                   QStringLiteral("--")};
+    }
+    // No server at the root: the verdict (UNKNOWN) is beside the point, the file is not.
+    QTemporaryDir noServer;
+    const QStringList common = {QStringLiteral("--server-root"), noServer.path(),
+                                QStringLiteral("--format=prometheus"), QStringLiteral("--output"),
+                                file};
+    const Run run =
+        program == QLatin1String(NEROLAN_APP)
+            ? runCheck(common, wrapper)
+            : runProgram(program, common + QStringList{QStringLiteral("status")}, wrapper);
+
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.out, QString());
+    const QString said =
+        QString(saying).replace(QLatin1String("%1"), file).replace(QLatin1String("%2"), folder);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    if (trap == QLatin1String("link"))
+        QVERIFY2(run.err.contains(QLatin1String("link"), Qt::CaseInsensitive), qPrintable(run.err));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("not metrics\n"));
+    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                    QDir::NoDotAndDotDot);
+    QCOMPARE(left, trap == QLatin1String("link") ? QStringList{QStringLiteral("nerolan.prom")}
+                                                 : QStringList{});
+    QCOMPARE(QFileInfo(file).isSymLink(), trap == QLatin1String("link"));
+}
+
+// A server root the checking account may not look into is not a missing server: the timer's
+// own account would otherwise report "No Nerolan server found" for an install that is there.
+void MonitoringCheckTest::rootThisAccountCannotSearchIsSaid() {
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("needs root and setpriv, to check as another account");
+    QTemporaryDir closed; // 0700, root's
+    QVERIFY(closed.isValid());
+    const QString root = closed.filePath(QStringLiteral("nerolan"));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/Contents/nerolan")));
+
+    const Run run = runProgram(QStringLiteral(NEROLAN_CTL),
+                               {QStringLiteral("--server-root"), root, QStringLiteral("status")},
+                               asOtherAccount());
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.out.startsWith(QStringLiteral("NEROLAN UNKNOWN - The Nerolan server at %1 cannot "
+                                               "be looked into by the account nobody")
+                                    .arg(root)),
+             qPrintable(run.out + run.err));
 }
 
 void MonitoringCheckTest::helpAndVersionNeedNoDisplay()
