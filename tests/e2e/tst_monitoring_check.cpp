@@ -374,8 +374,6 @@ void MonitoringCheckTest::reportsEachState()
         QStringLiteral(NEROLAN_CTL),
         arguments + QStringList{QStringLiteral("--format=prometheus"), QStringLiteral("status")},
         wrapper);
-    if (ctlPrometheus.exitCode != exitCode && othersStandIn())
-        QSKIP(othersStandInWhy);
     QCOMPARE(ctlPrometheus.exitCode, exitCode);
     QMap<QString, double> ctlSamples;
     QCOMPARE(parsePrometheus(ctlPrometheus.out, ctlSamples), QString());
