@@ -171,14 +171,27 @@ bool sameContent(const RegularFileRead &a, const RegularFileRead &b) {
     return a.exists == b.exists && a.bytes == b.bytes && a.error == b.error;
 }
 
-enum class Attempt { Written, Failed, FileChanged };
+// Whether replacing the file would change nothing: it holds `content` already and has the mode
+// the new file would get (a looser mail relay file still needs narrowing). Its owner and group
+// would be kept by a write, so they are right as they are.
+bool alreadyHolds(const EntryCheck &entry, const RegularFileRead &current, const Plan &plan,
+                  const QByteArray &content) {
+    return entry.exists && current.readable() && current.bytes == content && plan.mode &&
+           *plan.mode == (entry.status.st_mode & 07777) &&
+           // The entry checked is the file that was read, not one renamed into its place since.
+           entry.status.st_dev == current.status.st_dev &&
+           entry.status.st_ino == current.status.st_ino;
+}
 
-// One write through a temporary file. With `expected` set, the file must still hold what the
-// new content was made from right before it is replaced. The caller holds the folder's lock and
-// works with `rights`.
+enum class Attempt { Written, Unchanged, Failed, FileChanged };
+
+// One write through a temporary file, or none when `current` (what the file holds, as read
+// under the lock) is the content already. With `expected` set, the file must still hold what
+// the new content was made from right before it is replaced. The caller holds the folder's lock
+// and works with `rights`.
 Attempt writeOnce(const FolderDescriptor &folder, const QString &name, const QByteArray &content,
-                  Access access, FolderOwnerRights &rights, const RegularFileRead *expected,
-                  QString *error, QString *notice) {
+                  Access access, FolderOwnerRights &rights, const RegularFileRead &current,
+                  const RegularFileRead *expected, QString *error, QString *notice) {
     const QString shown = folder.pathOf(name);
     const QByteArray encodedName = QFile::encodeName(name);
     const EntryCheck entry = EntryCheck::of(folder, name);
@@ -194,8 +207,14 @@ Attempt writeOnce(const FolderDescriptor &folder, const QString &name, const QBy
         return Attempt::Failed;
     }
     const Plan plan = planFor(shown, entry, access);
-
+    // What killed writers left behind goes on every save, changed or not: a file that stays as
+    // it is would otherwise keep their copies for good.
     TemporarySibling::removeStranded(folder, name);
+    // After the checks above, so that an unchanged file is refused for the same reasons as a
+    // changed one (a read-only file included), and before anything is created in the folder.
+    if (alreadyHolds(entry, current, plan, content))
+        return Attempt::Unchanged;
+
     TemporarySibling file(folder, name);
     if (!file.create(plan.mode)) {
         *error = file.errorString();
@@ -297,12 +316,23 @@ WriteResult writeWhole(const QString &path, const QByteArray &content, Access ac
         return WriteResult::failure(couldNotSave(path, place.error));
     QString error;
     QString notice;
-    if (writeOnce(place.folder, place.name, content, access, *place.rights, nullptr, &error,
-                  &notice) != Attempt::Written)
-        return WriteResult::failure(couldNotSave(path, error));
-    WriteResult written = WriteResult::success();
-    written.notice = notice;
-    return written;
+    // Read only to tell whether the write would change anything; a file that cannot be read is
+    // replaced as before, since the caller gave its whole new content.
+    const RegularFileRead current = RegularFileRead::from(place.folder, place.name);
+    switch (writeOnce(place.folder, place.name, content, access, *place.rights, current, nullptr,
+                      &error, &notice)) {
+    case Attempt::Written: {
+        WriteResult written = WriteResult::success();
+        written.notice = notice;
+        return written;
+    }
+    case Attempt::Unchanged:
+        return WriteResult::unchanged();
+    case Attempt::Failed:
+    case Attempt::FileChanged:
+        break;
+    }
+    return WriteResult::failure(couldNotSave(path, error));
 }
 
 WriteResult rewrite(const QString &path, const ContentChange &change, Access access) {
@@ -322,13 +352,15 @@ WriteResult rewrite(const QString &path, const ContentChange &change, Access acc
             change(before.exists ? std::optional<QByteArray>(before.bytes) : std::nullopt);
         QString error;
         QString notice;
-        switch (writeOnce(place.folder, place.name, content, access, *place.rights, &before,
-                          &error, &notice)) {
+        switch (writeOnce(place.folder, place.name, content, access, *place.rights, before,
+                          &before, &error, &notice)) {
         case Attempt::Written: {
             WriteResult written = WriteResult::success();
             written.notice = notice;
             return written;
         }
+        case Attempt::Unchanged:
+            return WriteResult::unchanged();
         case Attempt::Failed:
             return WriteResult::failure(couldNotSave(path, error));
         case Attempt::FileChanged:

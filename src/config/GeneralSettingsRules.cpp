@@ -27,10 +27,10 @@ bool isDigit(QChar c) {
 WriteResult createFolder(const QString &path) {
     std::error_code error;
     const std::filesystem::path folder(QFile::encodeName(path).toStdString());
-    std::filesystem::create_directories(folder, error);
-    // An existing folder counts as created; anything else in its place does not.
+    const bool made = std::filesystem::create_directories(folder, error);
+    // An existing folder counts as created (unchanged); anything else in its place does not.
     if (!error && QFileInfo(path).isDir())
-        return WriteResult::success();
+        return made ? WriteResult::success() : WriteResult::unchanged();
     qCWarning(lcFolders).noquote() << QStringLiteral("Error: Create folder failed %1").arg(path);
     const QString reason = error ? QString::fromLocal8Bit(error.message())
                                  : QCoreApplication::translate(
@@ -106,10 +106,13 @@ WriteResult changeProjectFolder(const QString &chosen) {
             refuseFolderPath(QStringLiteral("The project folder"), projectFolder);
         !storable)
         return storable;
-    if (WriteResult created = createFolder(projectFolder); !created)
+    const WriteResult created = createFolder(projectFolder);
+    if (!created)
         return created;
-    return loadSaveSettings::changeSettings(QLatin1String(loadSaveSettings::kProjectFolderKey),
-                                            projectFolder);
+    WriteResult stored = loadSaveSettings::changeSettings(
+        QLatin1String(loadSaveSettings::kProjectFolderKey), projectFolder);
+    stored.changed = stored && (stored.changed || created.changed);
+    return stored;
 }
 
 WriteResult changeDatalogFolder(const QString &chosen) {
@@ -119,14 +122,17 @@ WriteResult changeDatalogFolder(const QString &chosen) {
             refuseFolderPath(QStringLiteral("The data-log folder"), ftpUserFolder);
         !storable)
         return storable;
-    if (WriteResult created = createFolder(datalogFolder); !created)
+    const WriteResult created = createFolder(datalogFolder);
+    if (!created)
         return created;
-    if (WriteResult stored = loadSaveSettings::changeSettings(
-            QLatin1String(loadSaveSettings::kDatalogFolderKey), datalogFolder);
-        !stored)
-        return stored;
-    return loadSaveSettings::changeSettings(QLatin1String(loadSaveSettings::kFtpUserFolderKey),
-                                            ftpUserFolder);
+    const WriteResult datalogStored = loadSaveSettings::changeSettings(
+        QLatin1String(loadSaveSettings::kDatalogFolderKey), datalogFolder);
+    if (!datalogStored)
+        return datalogStored;
+    WriteResult stored = loadSaveSettings::changeSettings(
+        QLatin1String(loadSaveSettings::kFtpUserFolderKey), ftpUserFolder);
+    stored.changed = stored && (stored.changed || datalogStored.changed || created.changed);
+    return stored;
 }
 
 } // namespace GeneralSettingsRules

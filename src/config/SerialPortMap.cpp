@@ -65,8 +65,11 @@ QByteArray SerialPortMap::toFileContent() const {
 
 WriteResult SerialPortMap::save(const QString &path) const {
     WriteResult checked = validate();
-    if (!checked || isEmpty())
+    if (!checked)
         return checked;
+    // An all-empty map is not written: the server keeps the map it has.
+    if (isEmpty())
+        return WriteResult::unchanged();
     return AtomicFile::writeWhole(path, toFileContent(), AtomicFile::Access::KeepExisting);
 }
 

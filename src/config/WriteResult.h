@@ -13,9 +13,14 @@ struct [[nodiscard]] WriteResult {
     // Something the operator should know about a write that succeeded (a mode that had to be
     // narrowed); shown with the success message.
     QString notice;
+    // False when the file already held the content, with the mode the write would have given
+    // it, and was left untouched (same inode and time stamps). A configuration tool run on
+    // many servers reports from this which ones had drifted.
+    bool changed = true;
 
     static WriteResult success() { return {}; }
-    static WriteResult failure(QString reason) { return {false, std::move(reason), {}}; }
+    static WriteResult unchanged() { return {true, {}, {}, false}; }
+    static WriteResult failure(QString reason) { return {false, std::move(reason), {}, false}; }
 
     explicit operator bool() const { return ok; }
 };

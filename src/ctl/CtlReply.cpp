@@ -16,6 +16,12 @@ CtlReply CtlReply::usage(QString message) {
     return reply;
 }
 
+void CtlReply::tellChanged(bool changed) {
+    fields.insert(QStringLiteral("changed"), changed);
+    if (!changed)
+        lines << kUnchangedLine;
+}
+
 QJsonObject replyObject(const QString &command, const CtlReply &reply) {
     QJsonObject object = reply.fields;
     object.insert(QStringLiteral("ok"), reply.ok());

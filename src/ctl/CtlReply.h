@@ -27,6 +27,11 @@ struct CtlReply {
     static CtlReply usage(QString message);
 
     bool ok() const { return exitCode == kDone; }
+
+    // Says whether a write command changed anything: "changed" for scripts and, when nothing
+    // was, the last line kUnchangedLine, which a script can look for in the plain output.
+    void tellChanged(bool changed);
+    static inline const QString kUnchangedLine = QStringLiteral("unchanged: nothing was written");
 };
 
 // The one JSON object printed for `command` with --json: "ok" (the exit status is 0),

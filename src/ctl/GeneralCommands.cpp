@@ -98,12 +98,14 @@ CtlReply storedOrFailed(const WriteResult &written, const QString &key, const QS
         if (key == QLatin1String(readable.name))
             reply.fields.insert(QStringLiteral("value"), readable.value());
     }
+    reply.tellChanged(written.changed);
     return reply;
 }
 
 // Stores the switch and, once it is stored, tells the running server, as the panel's switch
 // does; then waits a bounded time for the server's answer so that the command can say whether
-// it took it. A switch that could not be stored is not sent, so there is no answer to wait for.
+// it took it. A switch that could not be stored is not sent, so there is no answer to wait for;
+// nor is one the file held already (a configuration run that finds it in place sends nothing).
 CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) {
     stack::setRequestTimeout(kSwitchAnswerBound);
     stack client;
@@ -123,7 +125,7 @@ CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) 
             loop.quit();
     });
 
-    const WriteResult stored = switchLogging(client, which, on);
+    const WriteResult stored = switchLogging(client, which, on, ServerTold::WhenChanged);
     if (!stored)
         return storedOrFailed(stored, key, onOffWord(on));
     if (client.hasOpenExchange()) {
@@ -133,8 +135,9 @@ CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) 
     }
 
     CtlReply reply = storedOrFailed(stored, key, onOffWord(on));
+    reply.fields.insert(QStringLiteral("serverTold"), stored.changed);
     reply.fields.insert(QStringLiteral("serverAnswered"), answered);
-    if (!answered) {
+    if (stored.changed && !answered) {
         const ServerSuite &suite = ServerSuite::current();
         reply.lines << QStringLiteral("note: the server did not answer on %1:%2; it reads the "
                                       "stored switch when it starts")
@@ -162,7 +165,7 @@ CtlReply setPort(const QString &key, const QString &value, WriteResult (*store)(
             key,
             QStringLiteral("%1 is not a port from 0 to %2").arg(value.trimmed()).arg(kHighestPort));
     CtlReply reply = storedOrFailed(store(port), key, QString::number(port));
-    if (reply.ok())
+    if (reply.ok() && reply.fields.value(QStringLiteral("changed")).toBool())
         reply.lines << kRestartNote;
     return reply;
 }
@@ -314,6 +317,8 @@ CtlReply folderCommand(const CtlOptions &options) {
         reply.lines << QStringLiteral("%1 %2").arg(QLatin1String(key), value);
     }
     reply.fields.insert(QStringLiteral("settings"), stored);
-    reply.lines << kRestartNote;
+    if (written.changed)
+        reply.lines << kRestartNote;
+    reply.tellChanged(written.changed);
     return reply;
 }

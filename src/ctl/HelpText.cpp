@@ -34,7 +34,8 @@ Commands:
                          tool's standard error and output are shown
   test-sms NUMBER        ask the server to send a test SMS; returns within 7 seconds (5 to
                          connect and hand over the request, 2 for the server to close)
-  lock                   lock the general settings with a password
+  lock                   lock the general settings with a password (locked with that
+                         password already, nothing changes; with another, refused)
   unlock                 unlock them with that password
 
 Options:
@@ -68,6 +69,12 @@ the first line of standard input when it is not a terminal.
 
 While the settings are locked, set and folder refuse with "settings are locked". Serial
 ports, mail relay and SMS modem are not governed by the lock.
+
+A write command (set, folder, serial SLOT TEXT, mail set, sms set, lock, unlock) whose
+file holds what it would write already, with the mode it would get, leaves the file
+untouched and ends its output with the line "unchanged: nothing was written"; with
+--json, "changed" is true or false. A logging switch in that state is not sent to the
+running server either ("serverTold" false with --json).
 
 JSON values have one type for each kind: ports, sizes, slots and the serial line's
 speed, stop and data bits are numbers; switches (on/off) and yes/no states are true or

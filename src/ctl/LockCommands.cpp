@@ -12,10 +12,11 @@ using namespace CtlChecks;
 
 namespace {
 
-CtlReply lockState(bool locked, const QString &line) {
+CtlReply lockState(bool locked, const QString &line, bool changed) {
     CtlReply reply;
     reply.lines << line;
     reply.fields.insert(QStringLiteral("locked"), locked);
+    reply.tellChanged(changed);
     return reply;
 }
 
@@ -38,10 +39,8 @@ CtlReply noPassword(const QString &what) {
 CtlReply lockCommand(const CtlOptions &options) {
     if (std::optional<CtlReply> refusal = refuseArgumentsOrUnreadable(options))
         return *refusal;
-    // A second lock would replace the password without knowing the first one.
-    if (SettingsLockRules::isLocked(loadSaveSettings::GUIpasswd()))
-        return CtlReply::refused(QStringLiteral("locked"),
-                                 QStringLiteral("settings are locked already; unlock them first"));
+    const QString storedDigest = loadSaveSettings::GUIpasswd();
+    const bool locked = SettingsLockRules::isLocked(storedDigest);
     bool undecodable = false;
     const std::optional<QString> password =
         readSecret(SettingsLockRules::kLockPrompt, &undecodable);
@@ -50,10 +49,20 @@ CtlReply lockCommand(const CtlOptions &options) {
     // The panel stores an empty value for an empty answer, which locks nothing; a script that
     // fed no password has made a mistake worth hearing about.
     if (!password || password->isEmpty())
-        return noPassword(QStringLiteral("the settings stay unlocked"));
-    if (const WriteResult written = loadSaveSettings::setGUIpasswd(*password); !written)
+        return noPassword(locked ? QStringLiteral("the settings stay locked")
+                                 : QStringLiteral("the settings stay unlocked"));
+    if (locked) {
+        // Locked with this password already: what a configuration run asked for is in place.
+        // With another one, a second lock would replace the password without knowing the first.
+        if (SettingsLockRules::unlocks(*password, storedDigest))
+            return lockState(true, QStringLiteral("settings locked"), false);
+        return CtlReply::refused(QStringLiteral("locked"),
+                                 QStringLiteral("settings are locked already; unlock them first"));
+    }
+    const WriteResult written = loadSaveSettings::setGUIpasswd(*password);
+    if (!written)
         return CtlReply::refused(QStringLiteral("write-failed"), written.error);
-    return lockState(true, QStringLiteral("settings locked"));
+    return lockState(true, QStringLiteral("settings locked"), written.changed);
 }
 
 CtlReply unlockCommand(const CtlOptions &options) {
@@ -61,7 +70,7 @@ CtlReply unlockCommand(const CtlOptions &options) {
         return *refusal;
     const QString storedDigest = loadSaveSettings::GUIpasswd();
     if (!SettingsLockRules::isLocked(storedDigest))
-        return lockState(false, QStringLiteral("settings are not locked"));
+        return lockState(false, QStringLiteral("settings are not locked"), false);
     bool undecodable = false;
     const std::optional<QString> password =
         readSecret(SettingsLockRules::kUnlockPrompt, &undecodable);
@@ -72,7 +81,8 @@ CtlReply unlockCommand(const CtlOptions &options) {
     if (!SettingsLockRules::unlocks(*password, storedDigest))
         return CtlReply::refused(QStringLiteral("wrong-password"),
                                  SettingsLockRules::kWrongPassword);
-    if (const WriteResult written = loadSaveSettings::setGUIpasswd(QString()); !written)
+    const WriteResult written = loadSaveSettings::setGUIpasswd(QString());
+    if (!written)
         return CtlReply::refused(QStringLiteral("write-failed"), written.error);
-    return lockState(false, QStringLiteral("settings unlocked"));
+    return lockState(false, QStringLiteral("settings unlocked"), written.changed);
 }

@@ -169,6 +169,8 @@ CtlReply mailCommand(const CtlOptions &options) {
     CtlReply reply = shown(relay, warnings);
     if (!written.notice.isEmpty())
         reply.lines << QStringLiteral("note: ") + written.notice;
-    reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
+    if (written.changed)
+        reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
+    reply.tellChanged(written.changed);
     return reply;
 }

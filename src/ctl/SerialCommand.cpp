@@ -53,6 +53,7 @@ CtlReply serialCommand(const CtlOptions &options) {
                             QStringLiteral("\"%1\" is not a slot from 0 to %2")
                                 .arg(options.arguments[0])
                                 .arg(SerialPortMap::kSlotCount - 1));
+    std::optional<bool> changed;
     if (options.arguments.size() == 2) {
         const bool wasFilled = !map.texts[std::size_t(slot)].isEmpty();
         map.texts[std::size_t(slot)] = options.arguments[1];
@@ -66,11 +67,15 @@ CtlReply serialCommand(const CtlOptions &options) {
                 QStringLiteral("%1: clearing the last filled slot does not clear the server's map; "
                                "the file was left as it is")
                     .arg(path));
-        if (const WriteResult written = map.save(path); !written)
+        const WriteResult written = map.save(path);
+        if (!written)
             return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+        changed = written.changed;
     }
     const QString &text = map.texts[std::size_t(slot)];
     reply.lines << text;
     reply.fields.insert(QStringLiteral("slots"), QJsonArray{slotObject(slot, text)});
+    if (changed)
+        reply.tellChanged(*changed);
     return reply;
 }

@@ -134,9 +134,12 @@ CtlReply smsCommand(const CtlOptions &options) {
         if (const WriteResult storable = modem.validate(); !storable)
             return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
     }
-    if (const WriteResult written = modem.save(path); !written)
+    const WriteResult written = modem.save(path);
+    if (!written)
         return CtlReply::refused(QStringLiteral("write-failed"), written.error);
     CtlReply reply = shown(modem);
-    reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
+    if (written.changed)
+        reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
+    reply.tellChanged(written.changed);
     return reply;
 }

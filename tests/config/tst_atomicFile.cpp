@@ -126,6 +126,8 @@ class AtomicFileTest : public QObject {
 private Q_SLOTS:
     void replacesContentAndKeepsOrSetsPermissions_data();
     void replacesContentAndKeepsOrSetsPermissions();
+    void leavesAFileThatHoldsTheContentUntouched_data();
+    void leavesAFileThatHoldsTheContentUntouched();
     void refusesWhatIsNotARegularFile_data();
     void refusesWhatIsNotARegularFile();
     void missingFolderFailsAndCreatesNothing();
@@ -212,6 +214,93 @@ void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
         QCOMPARE(result.notice, warned.value(0));
     QVERIFY(again.notice.isEmpty());
     QCOMPARE(readFile(path), QByteArray("new\n"));
+    if (expectedMode >= 0)
+        QCOMPARE(modeOf(path), expectedMode);
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("server.conf")}); // no leftovers
+}
+
+namespace {
+
+// What a replaced file differs in from an untouched one, to the nanosecond.
+struct Stamp {
+    ino_t inode = 0;
+    timespec modified{};
+    timespec statusChanged{};
+
+    static Stamp of(const QString &path) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return {};
+        return {status.st_ino, status.st_mtim, status.st_ctim};
+    }
+    bool operator==(const Stamp &other) const {
+        return inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec &&
+               statusChanged.tv_sec == other.statusChanged.tv_sec &&
+               statusChanged.tv_nsec == other.statusChanged.tv_nsec;
+    }
+};
+
+} // namespace
+
+void AtomicFileTest::leavesAFileThatHoldsTheContentUntouched_data() {
+    QTest::addColumn<bool>("throughRewrite");
+    QTest::addColumn<int>("oldMode"); // -1: no file yet
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<AtomicFile::Access>("access");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("expectedMode"); // -1: whatever a new file gets by default
+
+    using AtomicFile::Access;
+    const QByteArray held("port 587\n");
+    QTest::newRow("same bytes") << false << 0640 << held << Access::KeepExisting << false << 0640;
+    QTest::newRow("same bytes, rewritten")
+        << true << 0644 << held << Access::KeepExisting << false << 0644;
+    QTest::newRow("secret kept readable") << false << 0644 << held << Access::Secret << false
+                                          << 0644;
+    QTest::newRow("owner-only in place") << false << 0600 << held << Access::OwnerOnly << false
+                                         << 0600;
+    // The bytes are right but the relay client would refuse the file: the mode is the change.
+    QTest::newRow("owner-only, readable by others")
+        << false << 0644 << held << Access::OwnerOnly << true << 0600;
+    QTest::newRow("owner-only, readable by group, rewritten")
+        << true << 0640 << held << Access::OwnerOnly << true << 0600;
+    QTest::newRow("other bytes") << false << 0644 << QByteArray("port 465\n")
+                                 << Access::KeepExisting << true << 0644;
+    QTest::newRow("a byte more, rewritten") << true << 0644 << QByteArray("port 587\n\n")
+                                            << Access::KeepExisting << true << 0644;
+    QTest::newRow("empty content, no file")
+        << false << -1 << QByteArray("") << Access::KeepExisting << true << -1;
+}
+
+void AtomicFileTest::leavesAFileThatHoldsTheContentUntouched() {
+    QFETCH(bool, throughRewrite);
+    QFETCH(int, oldMode);
+    QFETCH(QByteArray, content);
+    QFETCH(AtomicFile::Access, access);
+    QFETCH(bool, changed);
+    QFETCH(int, expectedMode);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("server.conf"));
+    if (oldMode >= 0) {
+        QVERIFY(writeFile(path, "port 587\n"));
+        QVERIFY(setMode(path, oldMode));
+    }
+    const Stamp before = Stamp::of(path);
+
+    const WriteResult result =
+        throughRewrite
+            ? AtomicFile::rewrite(
+                  path, [&](const std::optional<QByteArray> &) { return content; }, access)
+            : AtomicFile::writeWhole(path, content, access);
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.changed, changed);
+    QCOMPARE(readFile(path), std::optional<QByteArray>(content));
+    QCOMPARE(Stamp::of(path) == before, !changed);
+    QCOMPARE(result.notice.isEmpty(), !changed || expectedMode == oldMode);
     if (expectedMode >= 0)
         QCOMPARE(modeOf(path), expectedMode);
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("server.conf")}); // no leftovers
@@ -461,11 +550,12 @@ void AtomicFileTest::rewriteGivesUpWhenFileNeverSettles() {
 void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
     // A writer killed between writing its temporary file and renaming it leaves that file.
     // The next save removes it, but only when its writer is gone: a live process may be in the
-    // middle of its own save, and names that merely look alike belong to someone else.
+    // middle of its own save, and names that merely look alike belong to someone else. A save
+    // that finds the file in place removes them too: it may be the only save for a long time.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("nerolan.conf"));
-    QVERIFY(writeFile(path, "old\n"));
+    QVERIFY(writeFile(path, "new\n"));
     QProcess sleeper; // a live writer
     sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     QVERIFY(sleeper.waitForStarted(10000));
@@ -504,6 +594,7 @@ void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
     sleeper.kill();
     sleeper.waitForFinished(10000);
     QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(!result.changed);
     QCOMPARE(readFile(path), QByteArray("new\n"));
     QStringList expected = kept + QStringList{QStringLiteral("nerolan.conf"), plantedFolder};
     QStringList actual = entriesOf(dir.path());

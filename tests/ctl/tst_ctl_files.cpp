@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kMain = QStringLiteral("nerolan.conf");
@@ -83,6 +85,8 @@ class CtlFilesTest : public QObject {
 private Q_SLOTS:
     void changesFilesByteForByte_data();
     void changesFilesByteForByte();
+    void leavesAFileInPlaceUntouched_data();
+    void leavesAFileInPlaceUntouched();
     void emptyValueIsRefusedLikeAnEmptySecret_data();
     void emptyValueIsRefusedLikeAnEmptySecret();
     void switchNotStoredIsNotSent();
@@ -284,6 +288,171 @@ void CtlFilesTest::changesFilesByteForByte() {
     // Secrets given on standard input never come back out.
     if (!input.trimmed().isEmpty())
         QVERIFY(!(run.out + run.err).contains(input.trimmed()));
+}
+
+namespace {
+
+// What would tell a rewritten file from an untouched one: a new inode from the rename, new
+// time stamps (to the nanosecond), a mode changed in place (the status change time).
+struct FileStamp {
+    ino_t inode = 0;
+    timespec modified{};
+    timespec statusChanged{};
+    mode_t mode = 0;
+
+    static FileStamp of(const QString &path) {
+        struct stat status {};
+        FileStamp stamp;
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            return stamp;
+        stamp.inode = status.st_ino;
+        stamp.modified = status.st_mtim;
+        stamp.statusChanged = status.st_ctim;
+        stamp.mode = status.st_mode & 07777;
+        return stamp;
+    }
+    bool operator==(const FileStamp &other) const {
+        return inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec &&
+               statusChanged.tv_sec == other.statusChanged.tv_sec &&
+               statusChanged.tv_nsec == other.statusChanged.tv_nsec && mode == other.mode;
+    }
+};
+
+} // namespace
+
+void CtlFilesTest::leavesAFileInPlaceUntouched_data() {
+    // "@DIR@" stands for a folder in the test's own temporary folder.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("mode"); // 0: as Server::write leaves it
+    QTest::addColumn<QString>("existingFolder");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("changed");
+
+    const QByteArray none;
+    const QByteArray ports("http_port 8080\nlang en\n");
+    QTest::newRow("port in place") << kMain << ports << 0 << QString()
+                                   << args({"set", "http_port", "8080"}) << none << false;
+    QTest::newRow("port given with a sign") << kMain << ports << 0 << QString()
+                                            << args({"set", "http_port", "+8080"}) << none << false;
+    QTest::newRow("port moved") << kMain << ports << 0 << QString()
+                                << args({"set", "http_port", "8081"}) << none << true;
+    QTest::newRow("size off in place") << kMain << QByteArray("maxDbSize -1\n") << 0 << QString()
+                                       << args({"set", "maxDbSize", "off"}) << none << false;
+    QTest::newRow("project lock in place") << kMain << QByteArray("projectLock 1\n") << 0
+                                           << QString() << args({"set", "projectLock", "on"})
+                                           << none << false;
+    QTest::newRow("key appended") << kMain << ports << 0 << QString()
+                                  << args({"set", "projectLock", "on"}) << none << true;
+    // The switches: one in place sends nothing to the server; one that changes is sent.
+    QTest::newRow("switch in place") << kMain << QByteArray("logA 0\n") << 0 << QString()
+                                     << args({"set", "logA", "off"}) << none << false;
+    QTest::newRow("switch turned") << kMain << QByteArray("logA 0\n") << 0 << QString()
+                                   << args({"set", "logA", "on"}) << none << true;
+    QTest::newRow("folder in place")
+        << kMain << QByteArray("pFolder @DIR@/prj\n") << 0 << QStringLiteral("@DIR@/prj")
+        << args({"folder", "project", "@DIR@"}) << none << false;
+    // The file holds the path, but the folder had to be made: a change all the same.
+    QTest::newRow("folder made, file in place")
+        << kMain << QByteArray("pFolder @DIR@/prj\n") << 0 << QString()
+        << args({"folder", "project", "@DIR@"}) << none << true;
+    QTest::newRow("data-log folders in place")
+        << kMain << QByteArray("dbPath @DIR@\nuserFtpDir @DIR@/ftpuser\n") << 0
+        << QStringLiteral("@DIR@") << args({"folder", "datalog", "@DIR@"}) << none << false;
+    QTest::newRow("data-log folder, FTP folder missing")
+        << kMain << QByteArray("dbPath @DIR@\n") << 0 << QStringLiteral("@DIR@")
+        << args({"folder", "datalog", "@DIR@"}) << none << true;
+    QTest::newRow("lock in place") << kMain << kLockedLine << 0 << QString() << args({"lock"})
+                                   << QByteArray("secret\n") << false;
+    QTest::newRow("lock") << kMain << ports << 0 << QString() << args({"lock"})
+                          << QByteArray("secret\n") << true;
+    QTest::newRow("unlock in place") << kMain << ports << 0 << QString() << args({"unlock"}) << none
+                                     << false;
+    QTest::newRow("serial in place") << kSerial << QByteArray("3,/dev/ttyRS485p2,PLC\n") << 0
+                                     << QString() << args({"serial", "3", "PLC"}) << none << false;
+    QTest::newRow("serial renamed") << kSerial << QByteArray("3,/dev/ttyRS485p2,PLC\n") << 0
+                                    << QString() << args({"serial", "3", "Meter"}) << none << true;
+    QTest::newRow("mail in place, password given")
+        << kMail << kRelayFile << 0 << QString()
+        << args({"mail", "set", "host=smtp.example.com", "starttls=on", "--password-stdin"})
+        << QByteArray("pw\n") << false;
+    QTest::newRow("mail new password") << kMail << kRelayFile << 0 << QString()
+                                       << args({"mail", "set", "--password-stdin"})
+                                       << QByteArray("pw2\n") << true;
+    // Same bytes, but the relay client would refuse a file others can read: narrowed.
+    QTest::newRow("mail in place, mode too loose")
+        << kMail << kRelayFile << 0644 << QString() << args({"mail", "set", "port=587"}) << none
+        << true;
+    const QByteArray modem("pin 1234\nsmsc +4917\nrate 5\nport /dev/ttyUSB0\nspeed 9600\n"
+                           "parity Yes\nstopbit 1\ndatabit 8\nflow Off\nxflow Off\n");
+    // A PIN file keeps the mode the operator gave it.
+    QTest::newRow("sms in place, readable by group")
+        << kSms << modem << 0640 << QString() << args({"sms", "set", "rate=5", "--pin-stdin"})
+        << QByteArray("1234\n") << false;
+    QTest::newRow("sms rate") << kSms << modem << 0 << QString() << args({"sms", "set", "rate=6"})
+                              << none << true;
+}
+
+void CtlFilesTest::leavesAFileInPlaceUntouched() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QFETCH(int, mode);
+    QFETCH(QString, existingFolder);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, changed);
+
+    Server server;
+    const QString folder = server.dir.path() + QStringLiteral("/data");
+    server.write(file, QByteArray(before).replace("@DIR@", QFile::encodeName(folder)));
+    if (mode != 0)
+        QVERIFY(::chmod(QFile::encodeName(server.path(file)).constData(), mode_t(mode)) == 0);
+    if (!existingFolder.isEmpty())
+        QVERIFY(QDir().mkpath(QString(existingFolder).replace(QStringLiteral("@DIR@"), folder)));
+    arguments.replaceInStrings(QStringLiteral("@DIR@"), folder);
+    const QByteArray content = server.read(file);
+    const QDir conf(QFileInfo(server.path(file)).absolutePath());
+    const QStringList entries = conf.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const FileStamp stamp = FileStamp::of(server.path(file));
+    const bool folderExisted = QFileInfo::exists(folder);
+    // A server that listens but never answers: whatever the command sends stays in its queue.
+    QTcpServer controlPort;
+    QVERIFY(controlPort.listen(QHostAddress::LocalHost));
+    const QStringList serverOptions{QStringLiteral("--server-root"), server.root,
+                                    QStringLiteral("--control-port"),
+                                    QString::number(controlPort.serverPort())};
+
+    const CtlRun run =
+        runCtl(serverOptions + QStringList{QStringLiteral("--json")} + arguments, input);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QString error;
+    const QJsonObject object = run.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(object.value(u"changed"), QJsonValue(changed));
+    const bool fileTouched =
+        !(FileStamp::of(server.path(file)) == stamp) || server.read(file) != content;
+    const bool folderMade = !folderExisted && QFileInfo(folder).isDir();
+    QCOMPARE(fileTouched || folderMade, changed);
+    // No temporary file came and went (the folder's own time would not show one).
+    if (!changed)
+        QCOMPARE(conf.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+    const bool isSwitch = object.contains(u"serverTold");
+    if (isSwitch)
+        QCOMPARE(object.value(u"serverTold"), QJsonValue(changed));
+    QCOMPARE(controlPort.waitForNewConnection(0) || controlPort.hasPendingConnections(),
+             isSwitch && changed);
+
+    // Run again, as a configuration tool does on its next pass: nothing is left to change, and
+    // the plain output says so in a line of its own.
+    const FileStamp settled = FileStamp::of(server.path(file));
+    const CtlRun again = runCtl(serverOptions + arguments, input);
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    QVERIFY2(again.out.endsWith("\nunchanged: nothing was written\n"), again.out.constData());
+    QVERIFY(FileStamp::of(server.path(file)) == settled);
+    if (!input.trimmed().isEmpty())
+        QVERIFY(!(run.out + again.out + again.err).contains(input.trimmed()));
 }
 
 void CtlFilesTest::emptyValueIsRefusedLikeAnEmptySecret_data() {
@@ -527,14 +696,16 @@ void CtlFilesTest::jsonIsOneStrictObject_data() {
         done + QStringList{QStringLiteral("reason"), QStringLiteral("error")};
     QTest::newRow("get") << args({"get"}) << 0 << done + QStringList{"settings"} << QString();
     QTest::newRow("set") << args({"set", "http_port", "81"}) << 0
-                         << done + QStringList{"key", "value"} << QString();
+                         << done + QStringList{"key", "value", "changed"} << QString();
     QTest::newRow("switch") << args({"set", "logD", "on"}) << 0
-                            << done + QStringList{"key", "value", "serverAnswered"} << QString();
+                            << done + QStringList{"key", "value", "changed", "serverTold",
+                                                  "serverAnswered"}
+                            << QString();
     QTest::newRow("serial") << args({"serial"}) << 0 << done + QStringList{"slots"} << QString();
     QTest::newRow("mail") << args({"mail"}) << 0 << done + QStringList{"mail", "warnings"}
                           << QString();
-    QTest::newRow("unlock open") << args({"unlock"}) << 0 << done + QStringList{"locked"}
-                                 << QString();
+    QTest::newRow("unlock open") << args({"unlock"}) << 0
+                                 << done + QStringList{"locked", "changed"} << QString();
     QTest::newRow("invalid") << args({"set", "lang", "xx"}) << 1 << failed
                              << QStringLiteral("invalid-value");
     QTest::newRow("unknown key") << args({"get", "nope"}) << 1 << failed

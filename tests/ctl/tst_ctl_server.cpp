@@ -58,8 +58,10 @@ void CtlServerTest::loggingSwitchBytes_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("user on") << "logU"
-                             << "on" << QByteArray("t=99&cmd=logU&a=on&") << QByteArray("logU 1");
+    // Each turns the fresh tree's switch (logU 1, logA 1, logD 0).
+    QTest::newRow("user off") << "logU"
+                              << "off" << QByteArray("t=99&cmd=logU&a=off&")
+                              << QByteArray("logU 0");
     QTest::newRow("alarm off") << "logA"
                                << "off" << QByteArray("t=99&cmd=logA&a=off&")
                                << QByteArray("logA 0");
@@ -82,6 +84,14 @@ void CtlServerTest::loggingSwitchBytes() {
     QFile main(m_standin->root() + QStringLiteral("/Contents/nerolan/conf/nerolan.conf"));
     QVERIFY(main.open(QIODevice::ReadOnly));
     QVERIFY(main.readAll().split('\n').contains(line));
+    QCOMPARE(wireBytes(QStringLiteral("control")).mid(before), QList<QByteArray>{request});
+
+    // In that state now: the server is not told again.
+    const CtlRun again = run({QStringLiteral("--json"), QStringLiteral("set"), key, value});
+    QVERIFY2(again.exitCode == 0, again.err.constData());
+    const QJsonObject object = again.json(&error);
+    QCOMPARE(object.value(u"changed").toBool(true), false);
+    QCOMPARE(object.value(u"serverTold").toBool(true), false);
     QCOMPARE(wireBytes(QStringLiteral("control")).mid(before), QList<QByteArray>{request});
 }
 
