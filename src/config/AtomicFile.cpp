@@ -88,6 +88,57 @@ bool canReadAsNonOwner(uid_t uid, gid_t group, mode_t mode) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
+// The check run and the record of changes; nerolanctl is one command per process, and the
+// panel records nothing.
+struct Journal {
+    bool planOnly = false;
+    bool recording = false;
+    std::vector<FileChange> changes;
+};
+
+Journal &journal() {
+    static Journal theJournal;
+    return theJournal;
+}
+
+QString journalKey(const QString &path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+const FileChange *recordedChange(const QString &path) {
+    for (const FileChange &change : journal().changes) {
+        if (change.path == journalKey(path))
+            return &change;
+    }
+    return nullptr;
+}
+
+void record(const QString &path, const RegularFileRead &before, const QByteArray &after) {
+    if (!journal().recording)
+        return;
+    for (FileChange &change : journal().changes) {
+        if (change.path == journalKey(path)) {
+            change.after = after;
+            return;
+        }
+    }
+    journal().changes.push_back(
+        {journalKey(path), before.exists ? std::optional(before.bytes) : std::nullopt, after});
+}
+
+// The file as a write reads it; in a check run, with what earlier planned writes put there.
+RegularFileRead readForWrite(const FolderDescriptor &folder, const QString &name,
+                             const QString &path) {
+    RegularFileRead read = RegularFileRead::from(folder, name);
+    if (journal().planOnly && read.error.isEmpty()) {
+        if (const FileChange *planned = recordedChange(path)) {
+            read.exists = true;
+            read.bytes = planned->after;
+        }
+    }
+    return read;
+}
+
 // What the new file is made of before any content is written to it.
 struct Plan {
     std::optional<mode_t> mode;     // nothing: the default of a new file
@@ -123,6 +174,29 @@ Plan planFor(const QString &shown, const EntryCheck &entry, Access access) {
     return plan;
 }
 
+// Whether the old owner `owner` can read the file `writer` would leave it with; the reason when
+// not. Root reads whatever the mode says.
+bool ownerCanRead(uid_t owner, uid_t writer, gid_t group, mode_t mode, QString *error) {
+    if (writer == owner || owner == 0 || canReadAsNonOwner(owner, group, mode))
+        return true;
+    *error = QStringLiteral("it belongs to %1, and saved by %2 it would belong to %2 with mode "
+                            "%3, which %1 cannot read (the server may run as %1); save it as %1 "
+                            "or as root")
+                 .arg(accountName(owner), accountName(writer), modeText(mode));
+    return false;
+}
+
+bool isOwnGroup(gid_t group) {
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.end();
+}
+
 // Gives the new file the replaced file's owner and group. Root can; another writer keeps the
 // group where it belongs to it, and refuses when the owner, who may be the account the server
 // runs under, could not read the file it would get. A new file written by root goes to the
@@ -155,16 +229,22 @@ bool keepOwner(TemporarySibling &file, const FolderDescriptor &folder, const Pla
     gid_t group = created->st_gid;
     if (created->st_gid != wanted.st_gid && file.tryGroup(wanted.st_gid))
         group = wanted.st_gid;
-    // Root reads whatever the mode says.
-    if (created->st_uid == wanted.st_uid || wanted.st_uid == 0 ||
-        canReadAsNonOwner(wanted.st_uid, group, created->st_mode))
+    return ownerCanRead(wanted.st_uid, created->st_uid, group, created->st_mode, error);
+}
+
+// What keepOwner decides, without a file to decide it on: for a check run, which creates
+// nothing. A new file is made with the writer's user and group (the folder's group where the
+// folder passes it on) and the plan's mode, which it always has for a file that exists.
+bool ownerWouldBeKept(const FolderDescriptor &folder, const Plan &plan, QString *error) {
+    if (!plan.old || ::geteuid() == 0)
         return true;
-    *error = QStringLiteral("it belongs to %1, and saved by %2 it would belong to %2 with mode "
-                            "%3, which %1 cannot read (the server may run as %1); save it as %1 "
-                            "or as root")
-                 .arg(accountName(wanted.st_uid), accountName(created->st_uid),
-                      modeText(created->st_mode));
-    return false;
+    const struct stat &wanted = *plan.old;
+    const struct stat &place = folder.status();
+    gid_t group = (place.st_mode & S_ISGID) ? place.st_gid : ::getegid();
+    if (group != wanted.st_gid && isOwnGroup(wanted.st_gid))
+        group = wanted.st_gid;
+    return ownerCanRead(wanted.st_uid, ::geteuid(), group, plan.mode.value_or(wanted.st_mode),
+                        error);
 }
 
 bool sameContent(const RegularFileRead &a, const RegularFileRead &b) {
@@ -207,6 +287,11 @@ Attempt writeOnce(const FolderDescriptor &folder, const QString &name, const QBy
         return Attempt::Failed;
     }
     const Plan plan = planFor(shown, entry, access);
+    if (journal().planOnly) {
+        if (alreadyHolds(entry, current, plan, content))
+            return Attempt::Unchanged;
+        return ownerWouldBeKept(folder, plan, error) ? Attempt::Written : Attempt::Failed;
+    }
     // What killed writers left behind goes on every save, changed or not: a file that stays as
     // it is would otherwise keep their copies for good.
     TemporarySibling::removeStranded(folder, name);
@@ -273,7 +358,28 @@ void prepare(WritePlace &place, const QString &path, const ConfigFolderLock &loc
 
 } // namespace
 
+void planOnly() {
+    journal().planOnly = true;
+    journal().recording = true;
+}
+
+bool isPlanOnly() {
+    return journal().planOnly;
+}
+
+void recordChanges() {
+    journal().recording = true;
+}
+
+std::vector<FileChange> recordedChanges() {
+    return journal().changes;
+}
+
 FileContent readFile(const QString &path) {
+    if (journal().planOnly) {
+        if (const FileChange *planned = recordedChange(path))
+            return {true, planned->after, {}};
+    }
     FileContent content;
     const FolderDescriptor folder = FolderDescriptor::open(QFileInfo(path).absolutePath());
     if (!folder.isOpen()) {
@@ -318,15 +424,17 @@ WriteResult writeWhole(const QString &path, const QByteArray &content, Access ac
     QString notice;
     // Read only to tell whether the write would change anything; a file that cannot be read is
     // replaced as before, since the caller gave its whole new content.
-    const RegularFileRead current = RegularFileRead::from(place.folder, place.name);
+    const RegularFileRead current = readForWrite(place.folder, place.name, path);
     switch (writeOnce(place.folder, place.name, content, access, *place.rights, current, nullptr,
                       &error, &notice)) {
     case Attempt::Written: {
+        record(path, current, content);
         WriteResult written = WriteResult::success();
         written.notice = notice;
         return written;
     }
     case Attempt::Unchanged:
+        record(path, current, content);
         return WriteResult::unchanged();
     case Attempt::Failed:
     case Attempt::FileChanged:
@@ -342,7 +450,7 @@ WriteResult rewrite(const QString &path, const ContentChange &change, Access acc
     if (!place.error.isEmpty())
         return WriteResult::failure(couldNotSave(path, place.error));
     for (int attempt = 0; attempt < kChangeAttempts; ++attempt) {
-        const RegularFileRead before = RegularFileRead::from(place.folder, place.name);
+        const RegularFileRead before = readForWrite(place.folder, place.name, path);
         if (!before.error.isEmpty())
             return WriteResult::failure(
                 couldNotSave(path, QStringLiteral("the file cannot be read (%1), so it was "
@@ -355,11 +463,13 @@ WriteResult rewrite(const QString &path, const ContentChange &change, Access acc
         switch (writeOnce(place.folder, place.name, content, access, *place.rights, before,
                           &before, &error, &notice)) {
         case Attempt::Written: {
+            record(path, before, content);
             WriteResult written = WriteResult::success();
             written.notice = notice;
             return written;
         }
         case Attempt::Unchanged:
+            record(path, before, content);
             return WriteResult::unchanged();
         case Attempt::Failed:
             return WriteResult::failure(couldNotSave(path, error));

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Every read and write of one of the server's configuration files goes through here. The server reads
 // these files at any moment, so a file is never written in place: the new content goes to a
@@ -61,5 +62,24 @@ WriteResult writeWhole(const QString &path, const QByteArray &content, Access ac
 // An existing file that cannot be read is not replaced: its content would be lost.
 using ContentChange = std::function<QByteArray(const std::optional<QByteArray> &current)>;
 WriteResult rewrite(const QString &path, const ContentChange &change, Access access);
+
+// A check run (nerolanctl --dry-run): from now on every write of this process takes the lock,
+// reads the file and makes every check a write makes (the entry, its mode, the owner keeping
+// it), computes the new content as the write would, and then writes nothing, not even a
+// temporary file. Later reads and writes of this process see the planned content, so a command
+// that writes a file twice, or reads back what it stored, answers as the real run would.
+void planOnly();
+bool isPlanOnly();
+
+// One file a write of this process reached, written, planned or found in place: what it held
+// before the first of them (nothing: missing) and what it holds, or would hold, after the last.
+struct FileChange {
+    QString path;
+    std::optional<QByteArray> before;
+    QByteArray after;
+};
+// Starts keeping them (a check run keeps them anyway); nerolanctl --diff shows them.
+void recordChanges();
+std::vector<FileChange> recordedChanges();
 
 } // namespace AtomicFile

@@ -1,5 +1,6 @@
 #include "GeneralSettingsRules.h"
 
+#include "AtomicFile.h"
 #include "DecimalText.h"
 #include "StorableText.h"
 #include "loadSaveSettings.h"
@@ -14,6 +15,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <cerrno>
+#include <unistd.h>
+
 // The folder actions have always logged under the panel's settings category, and log filters
 // pick the line out by it.
 Q_LOGGING_CATEGORY(lcFolders, "nerolan.panel.settings")
@@ -24,24 +28,53 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-WriteResult createFolder(const QString &path) {
-    std::error_code error;
-    const std::filesystem::path folder(QFile::encodeName(path).toStdString());
-    const bool made = std::filesystem::create_directories(folder, error);
-    // An existing folder counts as created (unchanged); anything else in its place does not.
-    if (!error && QFileInfo(path).isDir())
-        return made ? WriteResult::success() : WriteResult::unchanged();
+WriteResult folderNotCreated(const QString &path, const QString &reason) {
     qCWarning(lcFolders).noquote() << QStringLiteral("Error: Create folder failed %1").arg(path);
-    const QString reason = error ? QString::fromLocal8Bit(error.message())
-                                 : QCoreApplication::translate(
-                                       "GeneralSettingsRules",
-                                       "something else of that name is there");
     return WriteResult::failure(
         //: %1 is a folder path, %2 the reason from the system.
         QCoreApplication::translate(
             "GeneralSettingsRules",
             "The folder %1 could not be created (%2). The setting was not changed.")
             .arg(path, reason));
+}
+
+QString somethingElseThere() {
+    return QCoreApplication::translate("GeneralSettingsRules",
+                                       "something else of that name is there");
+}
+
+// A check run makes no folder: whether the folder is there, or the nearest part of its path
+// that is there is a folder this process may make folders in.
+WriteResult plannedFolder(const QString &path) {
+    if (QFileInfo(path).isDir())
+        return WriteResult::unchanged();
+    QString existing = QDir::cleanPath(path);
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            break;
+        existing = parent;
+    }
+    if (!QFileInfo(existing).isDir())
+        return folderNotCreated(path, existing == QDir::cleanPath(path)
+                                          ? somethingElseThere()
+                                          : qt_error_string(ENOTDIR));
+    if (::access(QFile::encodeName(existing).constData(), W_OK | X_OK) != 0)
+        return folderNotCreated(path, qt_error_string(errno));
+    return WriteResult::success();
+}
+
+WriteResult createFolder(const QString &path) {
+    if (AtomicFile::isPlanOnly())
+        return plannedFolder(path);
+    std::error_code error;
+    const std::filesystem::path folder(QFile::encodeName(path).toStdString());
+    const bool made = std::filesystem::create_directories(folder, error);
+    // An existing folder counts as created (unchanged); anything else in its place does not.
+    if (!error && QFileInfo(path).isDir())
+        return made ? WriteResult::success() : WriteResult::unchanged();
+    return folderNotCreated(path, error ? QString::fromLocal8Bit(error.message())
+                                        : somethingElseThere());
 }
 
 // The main settings file ends a value at a space, so a folder with one would be read back cut

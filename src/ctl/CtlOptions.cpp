@@ -95,6 +95,10 @@ CtlParse parseCtlArguments(const QStringList &arguments) {
                 parse.error = QStringLiteral("--probe-timeout needs a number of seconds");
         } else if (name == QLatin1String("json")) {
             flag(options.json);
+        } else if (name == QLatin1String("dry-run")) {
+            flag(options.dryRun);
+        } else if (name == QLatin1String("diff")) {
+            flag(options.diff);
         } else if (name == QLatin1String("password-stdin")) {
             flag(options.passwordStdin);
         } else if (name == QLatin1String("pin-stdin")) {

@@ -16,6 +16,9 @@ struct CtlOptions {
     std::optional<quint16> controlPort;
     std::optional<quint16> smsPort;
     bool json = false;
+    // Check everything a write checks and write nothing; show the change as a diff.
+    bool dryRun = false;
+    bool diff = false;
     bool passwordStdin = false;
     bool pinStdin = false;
     // An empty secret on standard input is a script's mistake far more often than a wish to

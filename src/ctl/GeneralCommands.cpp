@@ -2,6 +2,7 @@
 // get, set and folder: the general settings of the main settings file, with the panel's rules.
 #include "CtlCommands.h"
 
+#include "AtomicFile.h"
 #include "CtlChecks.h"
 #include "GeneralSettingsRules.h"
 #include "LoggingSwitchChange.h"
@@ -125,7 +126,10 @@ CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) 
             loop.quit();
     });
 
-    const WriteResult stored = switchLogging(client, which, on, ServerTold::WhenChanged);
+    // A check run tells the server nothing: it would run with a switch that was never stored.
+    const WriteResult stored = switchLogging(
+        client, which, on,
+        AtomicFile::isPlanOnly() ? ServerTold::Never : ServerTold::WhenChanged);
     if (!stored)
         return storedOrFailed(stored, key, onOffWord(on));
     if (client.hasOpenExchange()) {
@@ -135,9 +139,10 @@ CtlReply switchLoggingAndWait(const QString &key, LoggingSwitch which, bool on) 
     }
 
     CtlReply reply = storedOrFailed(stored, key, onOffWord(on));
-    reply.fields.insert(QStringLiteral("serverTold"), stored.changed);
+    const bool told = stored.changed && !AtomicFile::isPlanOnly();
+    reply.fields.insert(QStringLiteral("serverTold"), told);
     reply.fields.insert(QStringLiteral("serverAnswered"), answered);
-    if (stored.changed && !answered) {
+    if (told && !answered) {
         const ServerSuite &suite = ServerSuite::current();
         reply.lines << QStringLiteral("note: the server did not answer on %1:%2; it reads the "
                                       "stored switch when it starts")

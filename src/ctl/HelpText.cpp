@@ -50,6 +50,13 @@ Options:
   --probe-timeout S      status: seconds to wait for the control port's answer (default 5)
   --json                 print one JSON object on standard output: "ok", "command", the
                          command's fields, and "reason" and "error" when it failed
+  --dry-run              make every check a write makes (the lock, the values, the
+                         file, its mode and owner) and answer as the write would,
+                         "changed" included, but change nothing and tell the server
+                         nothing; the output starts with "dry run: nothing was changed"
+  --diff                 show the change as a unified diff of the file before the
+                         output; passwords, PINs and the lock's digest as ********;
+                         with --json the file's text as "before" and "after"
   --password-stdin       mail set: read the relay password from standard input; an
                          empty one is refused
   --clear-password       mail set: remove the stored relay password
@@ -96,6 +103,8 @@ Examples:
   nerolanctl --server-root /opt/nerolan set http_port 8080
 
   nerolanctl --json get
+
+  nerolanctl --dry-run --diff set http_port 8080
 
   nerolanctl mail set host=mail.example.com port=587 auth=login starttls=on
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // nerolanctl: the server's settings and alert tests from a shell, for machines without a
 // desktop and for fleets run by configuration tools. QtCore and QtNetwork only.
+#include "ChangePreview.h"
 #include "CtlChecks.h"
 #include "CtlCommands.h"
 #include "CtlOptions.h"
@@ -63,12 +64,14 @@ int main(int argc, char *argv[]) {
 
     for (const QString &problem : applyServerOptions(options, ServerSuite::current()))
         print(stderr, QStringLiteral("nerolanctl: warning: %1\n").arg(problem));
+    prepareChangePreview(options);
     CtlReply reply =
         !argumentsReadable
             ? CtlChecks::notUtf8(
                   QStringLiteral("Argument %1 (%2)").arg(undecodableArgument).arg(undecodableText))
         : parse.error.isEmpty() ? runCtlCommand(options)
                                 : CtlReply::usage(parse.error);
+    addChangePreview(options, reply);
     // status speaks to monitoring engines, for which a usage error is UNKNOWN.
     const bool usageError = reply.reason == QLatin1String("usage");
     if (usageError && options.command == QLatin1String("status"))

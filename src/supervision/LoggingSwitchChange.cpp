@@ -5,7 +5,8 @@
 
 WriteResult switchLogging(stack &client, LoggingSwitch which, bool on, ServerTold told) {
     const auto tell = [told](const WriteResult &stored) {
-        return stored && (stored.changed || told == ServerTold::Always);
+        return stored && told != ServerTold::Never &&
+               (stored.changed || told == ServerTold::Always);
     };
     switch (which) {
     case LoggingSwitch::User: {

@@ -697,13 +697,18 @@ void AtomicFileTest::rootKeepsTheOwnerAndGroup() {
 void AtomicFileTest::refusesToLeaveTheOwnerUnableToRead_data() {
     // The file belongs to another account and shares its group with the writer, which may
     // replace it but cannot give the new file away: it would be the writer's.
+    QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<bool>("expectOk");
-    QTest::newRow("others may read: written") << 0666 << true;
-    QTest::newRow("only owner and group may read: refused") << 0660 << false;
+    QTest::newRow("others may read: written") << "write" << 0666 << true;
+    QTest::newRow("only owner and group may read: refused") << "write" << 0660 << false;
+    // A check run decides the same without making the file it would decide on.
+    QTest::newRow("check run, others may read") << "plan" << 0666 << true;
+    QTest::newRow("check run, only owner and group may read") << "plan" << 0660 << false;
 }
 
 void AtomicFileTest::refusesToLeaveTheOwnerUnableToRead() {
+    QFETCH(QString, operation);
     QFETCH(int, fileMode);
     QFETCH(bool, expectOk);
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -728,13 +733,13 @@ void AtomicFileTest::refusesToLeaveTheOwnerUnableToRead() {
     const int exitCode = runBounded(setpriv,
                                     {QStringLiteral("--reuid=%1").arg(kUnprivilegedId),
                                      QStringLiteral("--regid=%1").arg(kUnprivilegedId),
-                                     QStringLiteral("--clear-groups"), helper,
-                                     QStringLiteral("write"), file, QStringLiteral("new\n")},
+                                     QStringLiteral("--clear-groups"), helper, operation, file,
+                                     QStringLiteral("new\n")},
                                     &output);
 
     QCOMPARE(exitCode, expectOk ? 0 : 1);
     if (expectOk) {
-        QCOMPARE(readFile(file), QByteArray("new\n"));
+        QCOMPARE(readFile(file), operation == u"plan" ? QByteArray("old\n") : QByteArray("new\n"));
     } else {
         // Both accounts named, so the operator knows whom to run it as.
         const QByteArray writer = ::getpwuid(kUnprivilegedId)->pw_name;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -87,6 +88,10 @@ private Q_SLOTS:
     void changesFilesByteForByte();
     void leavesAFileInPlaceUntouched_data();
     void leavesAFileInPlaceUntouched();
+    void dryRunAnswersAsTheRealRunAndWritesNothing_data();
+    void dryRunAnswersAsTheRealRunAndWritesNothing();
+    void diffShowsTheChangeWithSecretsMasked_data();
+    void diffShowsTheChangeWithSecretsMasked();
     void emptyValueIsRefusedLikeAnEmptySecret_data();
     void emptyValueIsRefusedLikeAnEmptySecret();
     void switchNotStoredIsNotSent();
@@ -453,6 +458,193 @@ void CtlFilesTest::leavesAFileInPlaceUntouched() {
     QVERIFY(FileStamp::of(server.path(file)) == settled);
     if (!input.trimmed().isEmpty())
         QVERIFY(!(run.out + again.out + again.err).contains(input.trimmed()));
+}
+
+void CtlFilesTest::dryRunAnswersAsTheRealRunAndWritesNothing_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+
+    const QByteArray none;
+    const QByteArray ports("http_port 80\nlang en\nlogA 0\n");
+    QTest::newRow("port") << kMain << ports << args({"set", "http_port", "8080"}) << none;
+    QTest::newRow("port in place") << kMain << ports << args({"set", "http_port", "80"}) << none;
+    QTest::newRow("value refused") << kMain << ports << args({"set", "lang", "xx"}) << none;
+    QTest::newRow("settings locked") << kMain << kLockedLine << args({"set", "lang", "jp"}) << none;
+    // The server is told nothing: it would run with a switch that was never stored.
+    QTest::newRow("switch") << kMain << ports << args({"set", "logA", "on"}) << none;
+    // Two keys of one file, and a folder that is not made.
+    QTest::newRow("data-log folder") << kMain << ports << args({"folder", "datalog", "@DIR@"})
+                                     << none;
+    QTest::newRow("folder in the way of a file")
+        << kMain << ports << args({"folder", "project", "@DIR@/plain/sub"}) << none;
+    QTest::newRow("lock") << kMain << ports << args({"lock"}) << QByteArray("secret\n");
+    QTest::newRow("lock with another password")
+        << kMain << kLockedLine << args({"lock"}) << QByteArray("other\n");
+    QTest::newRow("unlock, wrong password")
+        << kMain << kLockedLine << args({"unlock"}) << QByteArray("Secret\n");
+    QTest::newRow("unlock") << kMain << kLockedLine << args({"unlock"}) << QByteArray("secret\n");
+    QTest::newRow("serial") << kSerial << kMissing << args({"serial", "3", "PLC"}) << none;
+    QTest::newRow("mail rules on the merged file")
+        << kMail << kRelayFile << args({"mail", "set", "tls=off"}) << none;
+    QTest::newRow("mail password") << kMail << kRelayFile
+                                   << args({"mail", "set", "--password-stdin"})
+                                   << QByteArray("pw2\n");
+    QTest::newRow("sms") << kSms << kMissing << args({"sms", "set", "rate=5"}) << none;
+    // The file itself is checked as a write checks it.
+    QTest::newRow("file is a link") << kSerial << QByteArray("@LINK@")
+                                    << args({"serial", "1", "Meter"}) << none;
+}
+
+void CtlFilesTest::dryRunAnswersAsTheRealRunAndWritesNothing() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+
+    QString answers[2];
+    int exitCodes[2] = {};
+    for (const bool dryRun : {true, false}) {
+        Server server;
+        const QString folder = server.dir.path() + QStringLiteral("/data");
+        QVERIFY(QFile(server.dir.path() + QStringLiteral("/plain")).open(QIODevice::WriteOnly));
+        if (before == "@LINK@") {
+            QVERIFY(QFile(server.dir.path() + QStringLiteral("/plain"))
+                        .link(server.path(file)));
+        } else {
+            server.write(file, before);
+        }
+        QStringList given = arguments;
+        given.replaceInStrings(QStringLiteral("@DIR@"), server.dir.path());
+        const QDir conf(QFileInfo(server.path(kMain)).absolutePath());
+        const QStringList entries = conf.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        const QStringList made = QDir(server.dir.path()).entryList(QDir::AllEntries);
+        const FileStamp stamp = FileStamp::of(server.path(file));
+        QTcpServer controlPort;
+        QVERIFY(controlPort.listen(QHostAddress::LocalHost));
+
+        QStringList options{QStringLiteral("--server-root"), server.root,
+                            QStringLiteral("--control-port"),
+                            QString::number(controlPort.serverPort()), QStringLiteral("--json")};
+        if (dryRun)
+            options << QStringLiteral("--dry-run");
+        const CtlRun run = runCtl(options + given, input);
+        QString error;
+        QJsonObject object = run.json(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        exitCodes[dryRun ? 0 : 1] = run.exitCode;
+        // Apart from what only a real run has to say about the server, the same answer.
+        const QJsonValue dryRunField = object.take(u"dryRun");
+        const bool serverTold = object.take(u"serverTold").toBool(false);
+        object.remove(QStringLiteral("serverAnswered"));
+        answers[dryRun ? 0 : 1] = QString::fromUtf8(QJsonDocument(object).toJson())
+                                      .replace(server.dir.path(), QStringLiteral("@DIR@"));
+        if (!dryRun)
+            continue;
+        QCOMPARE(dryRunField, QJsonValue(true));
+        QVERIFY(!serverTold);
+        QVERIFY(!controlPort.waitForNewConnection(0) && !controlPort.hasPendingConnections());
+        QCOMPARE(server.read(file), before == "@LINK@" ? QByteArray() : before);
+        QVERIFY(FileStamp::of(server.path(file)) == stamp);
+        QCOMPARE(conf.entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+        QCOMPARE(QDir(server.dir.path()).entryList(QDir::AllEntries), made); // no folder made
+    }
+    QCOMPARE(exitCodes[0], exitCodes[1]);
+    QCOMPARE(answers[0], answers[1]);
+}
+
+void CtlFilesTest::diffShowsTheChangeWithSecretsMasked_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("after");
+
+    QByteArray settings;
+    for (int line = 0; line < 12; ++line)
+        settings += "key" + QByteArray::number(line) + " value\n";
+    const QByteArray none;
+    QTest::newRow("one line") << kMain << settings << args({"set", "lang", "jp"}) << none
+                              << settings + "lang jp\n";
+    // Two keys far apart: two hunks, as diff -u cuts them.
+    QTest::newRow("two hunks") << kMain << QByteArray("dbPath /old\n") + settings
+                               << args({"folder", "datalog", "@DIR@"}) << none
+                               << QByteArray("dbPath @DIR@\n") + settings +
+                                      "userFtpDir @DIR@/ftpuser\n";
+    QTest::newRow("new file") << kSerial << kMissing << args({"serial", "0", "Meter"}) << none
+                              << QByteArray("0,/dev/ttyRS485p1,Meter\n");
+    QTest::newRow("password changed")
+        << kMail << kRelayFile << args({"mail", "set", "--password-stdin"})
+        << QByteArray("pw2\n") << QByteArray(kRelayFile).replace("password pw\n", "password pw2\n");
+    QTest::newRow("unchanged") << kMain << settings << args({"set", "http_port", "80"}) << none
+                               << settings + "http_port 80\n";
+}
+
+void CtlFilesTest::diffShowsTheChangeWithSecretsMasked() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, before);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, after);
+
+    Server server;
+    server.write(file, before);
+    arguments.replaceInStrings(QStringLiteral("@DIR@"), server.dir.path());
+    after.replace("@DIR@", QFile::encodeName(server.dir.path()));
+    // The "unchanged" row's value is in place once a first run has stored it.
+    if (QTest::currentDataTag() == QByteArrayLiteral("unchanged")) {
+        QCOMPARE(server.run(arguments).exitCode, 0);
+        before = after;
+    }
+    const CtlRun plain = server.run(QStringList{QStringLiteral("--dry-run"),
+                                                QStringLiteral("--diff")} + arguments, input);
+    QVERIFY2(plain.exitCode == 0, plain.err.constData());
+    const CtlRun json = server.run(QStringList{QStringLiteral("--json"), QStringLiteral("--diff")} +
+                                       arguments,
+                                   input);
+    QVERIFY2(json.exitCode == 0, json.err.constData());
+    QCOMPARE(server.read(file), after);
+    QString error;
+    const QJsonObject object = json.json(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const auto masked = [](QByteArray text) {
+        return QString::fromUtf8(text.replace("password pw2\n", "password ********\n")
+                                     .replace("password pw\n", "password ********\n"));
+    };
+    QCOMPARE(object.value(u"before"),
+             before.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(masked(before)));
+    QCOMPARE(object.value(u"after"), QJsonValue(masked(after)));
+    QVERIFY(!(plain.out + json.out).contains("pw"));
+
+    // The plain diff is what diff -u prints for the masked texts, from its first hunk on.
+    QTemporaryDir texts;
+    QVERIFY(texts.isValid());
+    const QString beforePath = texts.filePath(QStringLiteral("before"));
+    const QString afterPath = texts.filePath(QStringLiteral("after"));
+    for (const auto &[path, text] :
+         {std::pair(beforePath, before.isNull() ? QString() : masked(before)),
+          std::pair(afterPath, masked(after))}) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+    }
+    QProcess diff;
+    diff.start(QStringLiteral("diff"), {QStringLiteral("-u"), beforePath, afterPath});
+    QVERIFY(diff.waitForFinished(30000));
+    QByteArray expected = diff.readAllStandardOutput();
+    expected = expected.mid(expected.indexOf("\n@@") + 1);
+    QByteArray shown = plain.out;
+    const qsizetype hunks = shown.indexOf("\n@@");
+    shown = hunks < 0 ? QByteArray() : shown.mid(hunks + 1, shown.indexOf("\ndry run:") - hunks);
+    if (QTest::currentDataTag() == QByteArrayLiteral("password changed"))
+        expected = "@@ -6,7 +6,7 @@\n from \n auth login\n user alerts\n-password ********\n"
+                   "+password ********\n tls_starttls on\n tls on\n tls_certcheck on\n";
+    QCOMPARE(shown, expected);
+    if (!expected.isEmpty())
+        QVERIFY2(plain.out.startsWith("--- " + QFile::encodeName(server.path(file)) + "\n+++ "),
+                 plain.out.constData());
 }
 
 void CtlFilesTest::emptyValueIsRefusedLikeAnEmptySecret_data() {
