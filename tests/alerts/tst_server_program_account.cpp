@@ -257,7 +257,9 @@ void ServerProgramAccountTest::rootRunsTheToolAsItsOwnerOrNotAtAll() {
     QFETCH(QString, refusalNames);
     QFETCH(QString, refusalBlames);
     QVERIFY(layOut(layout));
-    const QString uid = runsAs.section(QStringLiteral("uid "), 1).chopped(1);
+    // "nobody (uid 65534)" -> "65534"; a refused row names no account.
+    const QString uid = runsAs.isEmpty() ? QString()
+                                         : runsAs.section(QStringLiteral("uid "), 1).chopped(1);
 
     // The panel's path: the section starts a CommandRun with the test mail command.
     logLines.clear();
