@@ -414,6 +414,22 @@ std::optional<QByteArray> readWholeFile(const QString &path) {
     return std::move(content.bytes);
 }
 
+namespace {
+
+// The outcome of a write that reached its end: written, or left alone as it already held the
+// content. Either way what the file now holds is recorded for the rest of the run.
+WriteResult concluded(Attempt attempt, const QString &path, const RegularFileRead &before,
+                      const QByteArray &content, const QString &notice) {
+    record(path, before, content);
+    if (attempt == Attempt::Unchanged)
+        return WriteResult::unchanged();
+    WriteResult written = WriteResult::success();
+    written.notice = notice;
+    return written;
+}
+
+} // namespace
+
 WriteResult writeWhole(const QString &path, const QByteArray &content, Access access) {
     const ConfigFolderLock lock(path);
     WritePlace place;
@@ -425,21 +441,10 @@ WriteResult writeWhole(const QString &path, const QByteArray &content, Access ac
     // Read only to tell whether the write would change anything; a file that cannot be read is
     // replaced as before, since the caller gave its whole new content.
     const RegularFileRead current = readForWrite(place.folder, place.name, path);
-    switch (writeOnce(place.folder, place.name, content, access, *place.rights, current, nullptr,
-                      &error, &notice)) {
-    case Attempt::Written: {
-        record(path, current, content);
-        WriteResult written = WriteResult::success();
-        written.notice = notice;
-        return written;
-    }
-    case Attempt::Unchanged:
-        record(path, current, content);
-        return WriteResult::unchanged();
-    case Attempt::Failed:
-    case Attempt::FileChanged:
-        break;
-    }
+    const Attempt attempt = writeOnce(place.folder, place.name, content, access, *place.rights,
+                                      current, nullptr, &error, &notice);
+    if (attempt == Attempt::Written || attempt == Attempt::Unchanged)
+        return concluded(attempt, path, current, content, notice);
     return WriteResult::failure(couldNotSave(path, error));
 }
 
@@ -460,22 +465,13 @@ WriteResult rewrite(const QString &path, const ContentChange &change, Access acc
             change(before.exists ? std::optional<QByteArray>(before.bytes) : std::nullopt);
         QString error;
         QString notice;
-        switch (writeOnce(place.folder, place.name, content, access, *place.rights, before,
-                          &before, &error, &notice)) {
-        case Attempt::Written: {
-            record(path, before, content);
-            WriteResult written = WriteResult::success();
-            written.notice = notice;
-            return written;
-        }
-        case Attempt::Unchanged:
-            record(path, before, content);
-            return WriteResult::unchanged();
-        case Attempt::Failed:
+        const Attempt outcome = writeOnce(place.folder, place.name, content, access,
+                                          *place.rights, before, &before, &error, &notice);
+        if (outcome == Attempt::Written || outcome == Attempt::Unchanged)
+            return concluded(outcome, path, before, content, notice);
+        if (outcome == Attempt::Failed)
             return WriteResult::failure(couldNotSave(path, error));
-        case Attempt::FileChanged:
-            break; // make the change again on what the file holds now
-        }
+        // The file changed under us: make the change again on what it holds now.
     }
     return WriteResult::failure(
         couldNotSave(path, QStringLiteral("another program kept changing the file")));
