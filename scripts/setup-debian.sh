@@ -20,6 +20,8 @@ esac
 # Every purpose builds something.
 build=(
   cmake ninja-build g++ qt6-base-dev
+  # the app asks a Wayland compositor what it offers before choosing how to show the panel
+  libwayland-dev pkgconf
   # lupdate/lrelease and their CMake functions: the tray's translations are compiled and
   # embedded at build time
   qt6-l10n-tools qt6-tools-dev

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Where the panel opens: bottom-up placement arithmetic and its conversion to Qt coordinates.
+#include "LayerAnchoring.h"
 #include "PanelGeometry.h"
 
 #include <QtTest>
@@ -22,6 +23,9 @@ private Q_SLOTS:
     void anchorsAtWhatIsKnown();
     void opensInTheRememberedCornerWithoutArrow_data();
     void opensInTheRememberedCornerWithoutArrow();
+    void holdsALayerSurfaceWhereThePanelGoes_data();
+    void holdsALayerSurfaceWhereThePanelGoes();
+    void holdsALayerSurfaceInTheCorner();
 };
 
 namespace {
@@ -293,7 +297,8 @@ void PanelGeometryTest::anchorsAtWhatIsKnown_data() {
         row("pointer and an earlier click known")
             << false << true << true
             << (click ? QStringLiteral("pointer") : QStringLiteral("last click"));
-        row("only an earlier click known") << false << false << true << QStringLiteral("last click");
+        row("only an earlier click known")
+            << false << false << true << QStringLiteral("last click");
         row("neither") << false << false << false << QStringLiteral("corner");
     }
 }
@@ -385,6 +390,90 @@ void PanelGeometryTest::opensInTheRememberedCornerWithoutArrow() {
     QCOMPARE(placement.arrowEdge == ArrowEdge::Top, arrowEdgeOnTop);
     // It grows from a spot inside its own frame, at the corner's side.
     QVERIFY(carrier(placement.target).contains(carrier(placement.statusRect)));
+}
+
+void PanelGeometryTest::holdsALayerSurfaceWhereThePanelGoes_data() {
+    QTest::addColumn<QRect>("screen"); // Qt's global coordinates
+    QTest::addColumn<QPoint>("click"); // where the host says the item was clicked
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<QRect>("panel"); // where the surface must end up, its arrow at the click
+
+    const int top = Qt::TopEdge | Qt::LeftEdge, bottom = Qt::BottomEdge | Qt::LeftEdge;
+    // A bottom panel's tray (plasmashell sends Activate(1264,871)): above the bar, centred on
+    // the click.
+    QTest::newRow("bottom bar near the right")
+        << QRect(0, 0, 1440, 900) << QPoint(1264, 871) << bottom << QRect(1264 - 127, 0, 255, 0);
+    // The top bar's tray (GNOME's extension sends Activate(1339,15)): its right side kept 8
+    // from the screen's edge.
+    QTest::newRow("top bar near the right")
+        << QRect(0, 0, 1440, 900) << QPoint(1339, 15) << top << QRect(1177, 0, 255, 0);
+    QTest::newRow("top bar in the middle")
+        << QRect(0, 0, 1440, 900) << QPoint(700, 10) << top << QRect(573, 0, 255, 0);
+    QTest::newRow("bottom bar at the left")
+        << QRect(0, 0, 1440, 900) << QPoint(20, 885) << bottom << QRect(8, 0, 255, 0);
+    // On a second output the margin counts from that output's own edge.
+    QTest::newRow("second output, bottom bar")
+        << QRect(1440, 0, 1920, 1080) << QPoint(1440 + 1000, 1060) << bottom
+        << QRect(1440 + 873, 0, 255, 0);
+    // A strip at the left edge: beside it, the arrow on the panel's left side at the click; the
+    // arrow's depth moves into the width, so 367 high, centred on the click.
+    QTest::newRow("strip at the left edge")
+        << QRect(0, 0, 1440, 900) << QPoint(12, 400) << int(Qt::LeftEdge | Qt::TopEdge)
+        << QRect(0, 400 - 184, 0, 0);
+}
+
+void PanelGeometryTest::holdsALayerSurfaceWhereThePanelGoes() {
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, click);
+    QFETCH(int, edges);
+    QFETCH(QRect, panel);
+
+    const PanelGeometry::ScreenArea area{PanelGeometry::globalRect(screen, screen),
+                                         PanelGeometry::globalRect(screen, screen), 22.0};
+    PanelGeometry::Anchor anchor;
+    anchor.pointer = PanelGeometry::globalPoint(click, screen);
+    const PanelGeometry::Placement placement = PanelGeometry::placePanel(anchor, area);
+    const QRect target = PanelGeometry::toQt(placement.target, screen);
+    const LayerAnchoring anchoring = LayerAnchorings::atPlace(target, placement.arrowEdge, screen);
+
+    QCOMPARE(int(anchoring.edges), edges);
+    QVERIFY(placement.arrow);
+    // Against the bar on the anchored edge: no margin there, whatever the bar's depth.
+    if (anchoring.edges & Qt::TopEdge && anchoring.edges & Qt::LeftEdge &&
+        placement.arrowEdge == ArrowEdge::Top)
+        QCOMPARE(anchoring.margins.top(), 0);
+    if (anchoring.edges & Qt::BottomEdge)
+        QCOMPARE(anchoring.margins.bottom(), 0);
+    if (placement.arrowEdge == ArrowEdge::Left) {
+        QCOMPARE(anchoring.margins.left(), 0);
+        QCOMPARE(screen.top() + anchoring.margins.top(), panel.top());
+        // The arrow points at the click.
+        QVERIFY(qAbs(target.top() + int(placement.arrowX) - click.y()) <= 1);
+        return;
+    }
+    QCOMPARE(screen.left() + anchoring.margins.left(), panel.left());
+    QCOMPARE(target.width(), panel.width());
+    // The arrow points at the click.
+    QVERIFY(qAbs(target.left() + int(placement.arrowX) - click.x()) <= 1);
+}
+
+void PanelGeometryTest::holdsALayerSurfaceInTheCorner() {
+    struct Case {
+        PanelCorner corner;
+        int edges;
+        QMargins margins;
+    };
+    const Case cases[] = {
+        {PanelCorner::TopRight, Qt::TopEdge | Qt::RightEdge, QMargins(0, 0, 8, 0)},
+        {PanelCorner::BottomRight, Qt::BottomEdge | Qt::RightEdge, QMargins(0, 0, 8, 0)},
+        {PanelCorner::TopLeft, Qt::TopEdge | Qt::LeftEdge, QMargins(8, 0, 0, 0)},
+        {PanelCorner::BottomLeft, Qt::BottomEdge | Qt::LeftEdge, QMargins(8, 0, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        const LayerAnchoring anchoring = LayerAnchorings::atCorner(c.corner, 8);
+        QCOMPARE(int(anchoring.edges), c.edges);
+        QCOMPARE(anchoring.margins, c.margins);
+    }
 }
 
 QTEST_GUILESS_MAIN(PanelGeometryTest)

@@ -3,11 +3,12 @@
 // the test playing the host: where a click with the host's point opens the panel, the red state
 // as NeedsAttention, and the menu read and clicked over D-Bus.
 #include "BackgroundView.h"
-#include "OneScreen.h"
 #include "CurrentClick.h"
 #include "DBusMenuTypes.h"
 #include "Dialogs.h"
+#include "HostActivationToken.h"
 #include "MenubarController.h"
+#include "OneScreen.h"
 #include "Panel.h"
 #include "PanelController.h"
 #include "PrivateSessionBus.h"
@@ -201,9 +202,16 @@ void StatusNotifierItemTest::activateOpensThePanelAtTheHostsPoint() {
     ItemOnTheBus bus(m_bus->address(), delegate.menubar.statusItemView());
     QVERIFY(bus.item.publish());
 
+    // Hosts on Wayland hand over an activation token first; the opening spends it, and no
+    // program the app starts later inherits it.
+    const QDBusMessage handedOver = bus.callItem(QStringLiteral("ProvideXdgActivationToken"),
+                                                 {QStringLiteral("token-from-the-host")});
+    QCOMPARE(handedOver.type(), QDBusMessage::ReplyMessage);
     const QDBusMessage reply = bus.callItem(QStringLiteral("Activate"), {sent.x(), sent.y()});
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
     QVERIFY(controller.hasActivePanel());
+    QVERIFY(HostActivationToken::take().isEmpty());
+    QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
     QTRY_COMPARE(controller.window()->geometry(), panel);
     QCOMPARE(controller.backgroundView()->showsArrow(), arrowX >= 0);
     if (arrowX >= 0)

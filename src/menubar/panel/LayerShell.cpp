@@ -1,12 +1,13 @@
 #include "LayerShell.h"
 
+#include "WaylandGlobals.h"
+
+#include <QScreen>
 #include <QWindow>
 #include <QtGlobal>
-#include <cstring>
 
 #if defined(NEROLAN_LAYER_SHELL)
 #include <LayerShellQt/Window>
-#include <wayland-client.h>
 #endif
 
 namespace LayerShell {
@@ -19,57 +20,34 @@ bool builtIn() {
 #endif
 }
 
-#if defined(NEROLAN_LAYER_SHELL)
-namespace {
-void noteGlobal(void *data, wl_registry *, uint32_t, const char *interface, uint32_t) {
-    if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
-        *static_cast<bool *>(data) = true;
-}
-void forgetGlobal(void *, wl_registry *, uint32_t) {}
-const wl_registry_listener kRegistryListener{noteGlobal, forgetGlobal};
-
-bool askCompositor() {
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return false;
-    wl_display *display = wl_display_connect(nullptr);
-    if (!display)
-        return false;
-    bool offered = false;
-    wl_registry *registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &kRegistryListener, &offered);
-    wl_display_roundtrip(display);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    return offered;
-}
-} // namespace
-#endif
-
 bool compositorOffersIt() {
-#if defined(NEROLAN_LAYER_SHELL)
-    static const bool offered = askCompositor();
-    return offered;
-#else
-    return false;
-#endif
+    return builtIn() && WaylandGlobals::offers("zwlr_layer_shell_v1");
 }
 
-void anchor(QWindow *window, PanelCorner corner, int edgeGap) {
+void anchor(QWindow *window, const LayerAnchoring &anchoring, QScreen *screen) {
 #if defined(NEROLAN_LAYER_SHELL)
     using Surface = LayerShellQt::Window;
     Surface *surface = Surface::get(window);
     if (!surface)
         return;
-    Surface::Anchors anchors = PanelCorners::isTop(corner) ? Surface::AnchorTop
-                                                          : Surface::AnchorBottom;
-    anchors |= PanelCorners::isRight(corner) ? Surface::AnchorRight : Surface::AnchorLeft;
+    Surface::Anchors anchors;
+    if (anchoring.edges & Qt::TopEdge)
+        anchors |= Surface::AnchorTop;
+    if (anchoring.edges & Qt::BottomEdge)
+        anchors |= Surface::AnchorBottom;
+    if (anchoring.edges & Qt::LeftEdge)
+        anchors |= Surface::AnchorLeft;
+    if (anchoring.edges & Qt::RightEdge)
+        anchors |= Surface::AnchorRight;
     surface->setAnchors(anchors);
+    // On the output that holds the tray item, not wherever the compositor would pick.
+    if (screen)
+        window->setScreen(screen);
     // Above the layer that catches the clicks beside it (and above bars in the top layer).
     surface->setLayer(Surface::LayerOverlay);
     // Placed inside the area other surfaces (the bar) reserve, reserving none itself.
     surface->setExclusiveZone(0);
-    surface->setMargins(PanelCorners::isRight(corner) ? QMargins(0, 0, edgeGap, 0)
-                                                      : QMargins(edgeGap, 0, 0, 0));
+    surface->setMargins(anchoring.margins);
     // Compositors hand the keyboard to a newly mapped layer surface only when it asks for it
     // exclusively, and (sway 1.10) take it away again when it relaxes that to "on demand".
     // So the panel keeps it while open, as a menu does: Escape and the tray item close it.
@@ -77,8 +55,8 @@ void anchor(QWindow *window, PanelCorner corner, int edgeGap) {
     surface->setScope(QStringLiteral("nerolan-menubar-panel"));
 #else
     Q_UNUSED(window);
-    Q_UNUSED(corner);
-    Q_UNUSED(edgeGap);
+    Q_UNUSED(anchoring);
+    Q_UNUSED(screen);
 #endif
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "PanelCorner.h"
+#include "LayerAnchoring.h"
+
+class QScreen;
 
 class QWindow;
 
@@ -18,15 +20,14 @@ bool builtIn();
 // without a Wayland display or in a build without layer surfaces.
 bool compositorOffersIt();
 
-// Makes `window`, created but not yet shown, a layer surface above normal windows, anchored to
-// `corner` and kept `edgeGap` from the screen's side, that holds the keyboard while it is open.
-// Does nothing in a build without layer surfaces.
-void anchor(QWindow *window, PanelCorner corner, int edgeGap);
+// Makes `window`, created but not yet shown, a layer surface above normal windows on `screen`'s
+// output, held as `anchoring` says, that holds the keyboard while it is open. Does nothing in a
+// build without layer surfaces.
+void anchor(QWindow *window, const LayerAnchoring &anchoring, QScreen *screen);
 
 // Makes `window`, created but not yet shown, a layer surface over the whole screen, bars
 // included, under the panel (which is in the layer above) and without the keyboard: it catches
 // the clicks outside the panel. Does nothing in a build without layer surfaces.
 void coverScreen(QWindow *window);
-
 
 } // namespace LayerShell

@@ -13,11 +13,14 @@ OutsideClickCatcher::OutsideClickCatcher()
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void OutsideClickCatcher::cover() {
+void OutsideClickCatcher::cover(QScreen *screen) {
     if (isVisible())
         return;
-    // The surface's role is fixed when it first maps: made anew for every showing.
+    // The surface's role (and its output) is fixed when it first maps: made anew for every
+    // showing.
     destroy(true, true);
+    if (screen)
+        setScreen(screen);
     create();
     LayerShell::coverScreen(windowHandle());
     show();

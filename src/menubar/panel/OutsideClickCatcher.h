@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QScreen;
+
 // A window that covers the whole screen, draws nothing and only hears clicks: shown under the
 // panel where the panel is a Wayland layer surface. Such a surface keeps the keyboard while it
 // is open and hears of no click outside it, so without this a click into another window would
@@ -12,8 +14,9 @@ class OutsideClickCatcher : public QWidget {
 public:
     OutsideClickCatcher();
 
-    // Shows it over the whole screen (under the panel) where the build can make layer surfaces.
-    void cover();
+    // Shows it over the whole of `screen` (the panel's; the compositor's choice when null), under
+    // the panel, where the build can make layer surfaces.
+    void cover(QScreen *screen);
 
 Q_SIGNALS:
     void clicked();

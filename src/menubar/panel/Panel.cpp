@@ -18,6 +18,10 @@ Qt::WindowFlags flagsFor(PanelWindowKind kind) {
         // the panel needs it for its fields and for Escape.
         return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                Qt::X11BypassWindowManagerHint;
+    case PanelWindowKind::Managed:
+        // A normal window's type too: such compositors do not focus a newly mapped utility
+        // window.
+        return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     case PanelWindowKind::LayerSurface:
     case PanelWindowKind::Floating:
         return Qt::Window | Qt::FramelessWindowHint;

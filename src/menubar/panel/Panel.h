@@ -11,6 +11,10 @@ enum class PanelWindowKind {
     // X11 through XWayland: a compositor places (centres) every managed X window it maps, so the
     // panel is an override-redirect window, which it leaves where we put it.
     Unmanaged,
+    // X11 through XWayland on a compositor that gives the keyboard only to managed X windows (no
+    // grabs) and leaves one where it asks to be (mutter): a frameless window that asks for its
+    // position, takes the focus and closes when it loses it, as a menu does.
+    Managed,
     // Wayland with the layer shell: a layer surface anchored to the tray's corner.
     LayerSurface,
     // Wayland without a way to place it: the compositor decides where it goes. A fixed size

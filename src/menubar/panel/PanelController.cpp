@@ -4,6 +4,8 @@
 #include "CurrentClick.h"
 #include "DesktopOpener.h"
 #include "Dialogs.h"
+#include "HostActivationToken.h"
+#include "LayerAnchoring.h"
 #include "LayerShell.h"
 #include "OpeningPace.h"
 #include "OutsideClickCatcher.h"
@@ -12,6 +14,8 @@
 #include "PanelInputGrab.h"
 #include "ServerSuite.h"
 #include "StatusItemView.h"
+#include "WaylandGlobals.h"
+#include "WindowActivation.h"
 #include "stack.h"
 
 #include <QDesktopServices>
@@ -56,11 +60,17 @@ PanelWindowKind windowKindForPlatform() {
     if (onWayland())
         return LayerShell::compositorOffersIt() ? PanelWindowKind::LayerSurface
                                                 : PanelWindowKind::Floating;
-    // An X client whose display is served by XWayland: the compositor re-places managed X
-    // windows, so the panel must not be one.
+    // An X client whose display is served by XWayland. Compositors with the layer shell
+    // (wlroots ones, KWin) re-place or tile managed X windows but let an unmanaged one hold the
+    // keyboard; one without it (mutter) refuses X clients the keyboard unless it gives them the
+    // focus, and leaves a managed window where it asks to be.
     if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return PanelWindowKind::Unmanaged;
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        const bool placesOwnWindows = WaylandGlobals::canAsk() &&
+                                      !WaylandGlobals::offered().isEmpty() &&
+                                      !WaylandGlobals::offers("zwlr_layer_shell_v1");
+        return placesOwnWindows ? PanelWindowKind::Managed : PanelWindowKind::Unmanaged;
+    }
     return PanelWindowKind::Placed;
 }
 
@@ -171,8 +181,13 @@ Panel *PanelController::window() {
     case PanelWindowKind::Unmanaged:
         qCInfo(lcPanel, "The panel is an unmanaged X window placed at the tray item (XWayland)");
         break;
+    case PanelWindowKind::Managed:
+        qCInfo(lcPanel, "The panel is an X window at the tray item that the compositor focuses "
+                        "(XWayland)");
+        break;
     case PanelWindowKind::LayerSurface:
-        qCInfo(lcPanel, "The panel is a layer surface at the tray's corner (Wayland)");
+        qCInfo(lcPanel, "The panel is a layer surface at the tray item, or its corner when "
+                        "nothing tells where the item is (Wayland)");
         break;
     case PanelWindowKind::Floating:
         qCInfo(lcPanel, "The panel is a floating window that the compositor places (Wayland)");
@@ -226,9 +241,28 @@ QRect PanelController::trayGeometry() {
     return view ? view->trayGeometry() : QRect();
 }
 
+PanelGeometry::AnchorChoice PanelController::anchorChoice() {
+    PanelGeometry::AnchorFacts facts;
+    // Without a click being handled the opening came from the tray menu or from a second
+    // start of the app; neither says where the item is now.
+    const bool byClick = CurrentClick::leftPressModifiers().has_value();
+    facts.openedBy =
+        byClick ? PanelGeometry::OpenedBy::TrayClick : PanelGeometry::OpenedBy::TrayMenu;
+    facts.iconGeometry = trayGeometry();
+    facts.hostPoint = CurrentClick::hostPoint();
+    facts.pointer = CurrentClick::pointerPosition();
+    facts.lastClick = m_lastClick;
+    const PanelGeometry::AnchorChoice choice = PanelGeometry::chooseAnchor(facts);
+    if (byClick && choice.point)
+        m_lastClick = choice.point;
+    return choice;
+}
+
 void PanelController::openPanel() {
     Panel *panel = window();
     const OpeningPace pace = openingPace(CurrentClick::leftPressModifiers());
+    // Spent on this opening whether or not the platform can use it: a token is for one action.
+    const QString token = HostActivationToken::take();
 
     // A close still fading or waiting to take the panel off the screen is overtaken.
     m_orderOutTimer.stop();
@@ -243,38 +277,32 @@ void PanelController::openPanel() {
         // The panel's size with its arrow on the top or bottom edge (larger when a big font needs
         // more room); a side arrow reshapes it.
         const QSizeF panelSize(backgroundView()->neededSize());
-        PanelGeometry::AnchorFacts facts;
-        // Without a click being handled the opening came from the tray menu or from a second
-        // start of the app; neither says where the item is now.
-        const bool byClick = CurrentClick::leftPressModifiers().has_value();
-        facts.openedBy = byClick ? PanelGeometry::OpenedBy::TrayClick
-                                 : PanelGeometry::OpenedBy::TrayMenu;
-        facts.iconGeometry = trayGeometry();
-        facts.hostPoint = CurrentClick::hostPoint();
-        facts.pointer = CurrentClick::pointerPosition();
-        facts.lastClick = m_lastClick;
-        const PanelGeometry::AnchorChoice choice = PanelGeometry::chooseAnchor(facts);
-        if (byClick && choice.point)
-            m_lastClick = choice.point;
-        const ScreenPlacement where = placementFor(
-            choice, m_corner ? m_corner() : PanelCorners::kDefault, panelSize);
+        const ScreenPlacement where =
+            placementFor(anchorChoice(), m_corner ? m_corner() : PanelCorners::kDefault, panelSize);
         const PanelGeometry::Placement &placement = where.placement;
         backgroundView()->setArrowEdge(placement.arrowEdge);
         backgroundView()->setArrowX(placement.arrowX);
         backgroundView()->setShowsArrow(placement.arrow);
-        const QRect from = PanelGeometry::toQt(placement.statusRect, where.referenceScreen);
         const QRect to = PanelGeometry::toQt(placement.target, where.referenceScreen);
-
         // The panel starts invisible at the size and place of the status rectangle and grows
-        // from there to its full size while it fades in.
+        // from there to its full size while it fades in. A managed window opens at its full
+        // size: every step of the growth would be a request to the window manager.
+        const QRect from = m_windowKind == PanelWindowKind::Managed
+                               ? to
+                               : PanelGeometry::toQt(placement.statusRect, where.referenceScreen);
+
         panel->setGeometry(from);
+        if (m_windowKind == PanelWindowKind::Managed) {
+            panel->createWinId();
+            WindowActivation::prepare(panel->windowHandle(), token);
+        }
         panel->show();
         panel->raise();
         // Under XWayland the compositor alone hands out the X focus: an X window that takes it
         // itself is refocused away at once, which closed the panel the moment it opened. There
         // the panel's grab brings it the keys instead.
         if (m_windowKind != PanelWindowKind::Unmanaged)
-            panel->activateWindow();
+            WindowActivation::activate(panel->windowHandle(), token);
 
         if (pace.logPlacement) {
             qCInfo(lcPanel).noquote()
@@ -287,8 +315,10 @@ void PanelController::openPanel() {
         m_grow->setStartValue(from);
         m_grow->setEndValue(to);
         m_grow->start();
+    } else if (m_windowKind == PanelWindowKind::LayerSurface) {
+        openAsLayerSurface(anchorChoice(), token);
     } else {
-        openAtCompositorsPlace();
+        openAtCompositorsPlace(token);
     }
     if (m_fades) {
         m_fadeIn->setDuration(pace.durationMs);
@@ -302,34 +332,66 @@ void PanelController::openPanel() {
         m_refreshHook();
 }
 
-void PanelController::openAtCompositorsPlace() {
+void PanelController::openAsLayerSurface(const PanelGeometry::AnchorChoice &choice,
+                                         const QString &token) {
+    Panel *panel = window();
+    const PanelCorner corner = m_corner ? m_corner() : PanelCorners::kDefault;
+    const QSize needed = backgroundView()->neededSize();
+    LayerAnchoring anchoring;
+    QScreen *screen = nullptr;
+    if (choice.point || !choice.item.isEmpty()) {
+        // The host said where the item is: the panel goes there, on that item's output, against
+        // the bar on the nearest edge, its arrow at the item.
+        const ScreenPlacement where = placementFor(choice, corner, QSizeF(needed));
+        const PanelGeometry::Placement &placement = where.placement;
+        const QRect target = PanelGeometry::toQt(placement.target, where.referenceScreen);
+        anchoring = LayerAnchorings::atPlace(target, placement.arrowEdge, where.referenceScreen);
+        screen = QGuiApplication::screenAt(where.referenceScreen.center());
+        backgroundView()->setArrowEdge(placement.arrowEdge);
+        backgroundView()->setArrowX(placement.arrowX);
+        backgroundView()->setShowsArrow(placement.arrow);
+        panel->setFixedSize(target.size());
+    } else {
+        // Nothing tells where the item is: the remembered corner, without an arrow.
+        anchoring = LayerAnchorings::atCorner(corner, int(PanelGeometry::kScreenEdgeGap));
+        backgroundView()->setArrowEdge(PanelCorners::isTop(corner) ? ArrowEdge::Top
+                                                                   : ArrowEdge::Bottom);
+        backgroundView()->setShowsArrow(false);
+        backgroundView()->setArrowX(qint64(needed.width() / 2));
+        panel->setFixedSize(needed);
+    }
+    // Made (again, after the native window was given back) before it shows: the surface's role,
+    // and its output, are fixed when it first maps.
+    if (screen && panel->testAttribute(Qt::WA_WState_Created) && panel->screen() != screen)
+        panel->releaseNativeWindow();
+    if (screen)
+        panel->setScreen(screen);
+    panel->createWinId();
+    LayerShell::anchor(panel->windowHandle(), anchoring, screen);
+    if (!m_outsideCatcher) {
+        m_outsideCatcher = std::make_unique<OutsideClickCatcher>();
+        connect(m_outsideCatcher.get(), &OutsideClickCatcher::clicked, this, [this] {
+            qCDebug(lcPanel, "A click beside the panel closes it");
+            setHasActivePanel(false);
+        });
+    }
+    m_outsideCatcher->cover(screen);
+    panel->show();
+    panel->raise();
+    WindowActivation::activate(panel->windowHandle(), token);
+}
+
+void PanelController::openAtCompositorsPlace(const QString &token) {
     Panel *panel = window();
     // Where the compositor puts the window, nothing tells where the tray item is: no arrow.
-    const PanelCorner corner = m_corner ? m_corner() : PanelCorners::kDefault;
-    const bool layer = m_windowKind == PanelWindowKind::LayerSurface;
-    backgroundView()->setArrowEdge(layer && !PanelCorners::isTop(corner) ? ArrowEdge::Bottom
-                                                                         : ArrowEdge::Top);
+    backgroundView()->setArrowEdge(ArrowEdge::Top);
     backgroundView()->setShowsArrow(false);
     const QSize size = backgroundView()->neededSize();
     backgroundView()->setArrowX(qint64(size.width() / 2));
     panel->setFixedSize(size);
-    if (layer) {
-        // Made (again, after the native window was given back) before it shows: the surface's
-        // role is fixed when it first maps.
-        panel->createWinId();
-        LayerShell::anchor(panel->windowHandle(), corner, int(PanelGeometry::kScreenEdgeGap));
-        if (!m_outsideCatcher) {
-            m_outsideCatcher = std::make_unique<OutsideClickCatcher>();
-            connect(m_outsideCatcher.get(), &OutsideClickCatcher::clicked, this, [this] {
-                qCDebug(lcPanel, "A click beside the panel closes it");
-                setHasActivePanel(false);
-            });
-        }
-        m_outsideCatcher->cover();
-    }
     panel->show();
     panel->raise();
-    panel->activateWindow();
+    WindowActivation::activate(panel->windowHandle(), token);
 }
 
 bool PanelController::eventFilter(QObject *watched, QEvent *event) {
@@ -408,8 +470,7 @@ void PanelController::launchMyView() {
     const int port = m_httpPort ? m_httpPort() : kDefaultHttpPort;
     if (port < 1 || port > 65535) {
         m_dialogs.message(
-            tr("Cannot open the web interface: the HTTP port %1 is not a valid port.")
-                .arg(port));
+            tr("Cannot open the web interface: the HTTP port %1 is not a valid port.").arg(port));
         return;
     }
     QUrl webInterface;

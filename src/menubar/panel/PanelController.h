@@ -2,6 +2,7 @@
 
 #include "Panel.h"
 #include "PanelCorner.h"
+#include "PanelGeometry.h"
 #include "StatusUiSeams.h"
 
 #include <QElapsedTimer>
@@ -78,7 +79,8 @@ public:
     // Placed by us in global coordinates, grown from the status rectangle.
     bool positionsWindow() const {
         return m_windowKind == PanelWindowKind::Placed ||
-               m_windowKind == PanelWindowKind::Unmanaged;
+               m_windowKind == PanelWindowKind::Unmanaged ||
+               m_windowKind == PanelWindowKind::Managed;
     }
 
     // Whether the panel fades in and out. Off where the platform cannot change a window's
@@ -105,7 +107,10 @@ protected:
 
 private:
     void openPanel();
-    void openAtCompositorsPlace();
+    // What is known of the item's place as the panel opens; a click that tells it is remembered.
+    PanelGeometry::AnchorChoice anchorChoice();
+    void openAsLayerSurface(const PanelGeometry::AnchorChoice &choice, const QString &token);
+    void openAtCompositorsPlace(const QString &token);
     void closePanel();
     void orderOut();
     void windowDidResignKey();

@@ -4,6 +4,7 @@
 #include "StatusNotifierItem.h"
 
 #include "DBusMenuExporter.h"
+#include "HostActivationToken.h"
 #include "StatusItemView.h"
 #include "TrayHostPoint.h"
 
@@ -80,6 +81,8 @@ public:
 
 public Q_SLOTS:
     void Activate(int x, int y) { m_item->activate(QPoint(x, y)); }
+    // Sent before Activate by hosts on Wayland: the token that lets the panel take the focus.
+    void ProvideXdgActivationToken(const QString &token) { HostActivationToken::offer(token); }
     void ContextMenu(int x, int y) { m_item->contextMenu(QPoint(x, y)); }
     // A middle click and the wheel mean nothing to this item.
     void SecondaryActivate(int, int) {}
