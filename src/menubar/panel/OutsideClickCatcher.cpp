@@ -3,6 +3,8 @@
 #include "LayerShell.h"
 
 #include <QMouseEvent>
+#include <QRegion>
+#include <QScreen>
 
 OutsideClickCatcher::OutsideClickCatcher()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
@@ -24,6 +26,20 @@ void OutsideClickCatcher::cover(QScreen *screen) {
     create();
     LayerShell::coverScreen(windowHandle());
     show();
+}
+
+void OutsideClickCatcher::coverAround(QScreen *screen, const QRect &panel) {
+    if (!screen)
+        return;
+    // Above the compositor's own bars, as an X menu is; never given the focus.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                   Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    const QRect area = screen->geometry();
+    setGeometry(area);
+    setMask(QRegion(QRect(QPoint(0, 0), area.size())) - QRegion(panel.translated(-area.topLeft())));
+    show();
+    raise();
 }
 
 void OutsideClickCatcher::mousePressEvent(QMouseEvent *event) {

@@ -303,6 +303,10 @@ void PanelController::openPanel() {
         // the panel's grab brings it the keys instead.
         if (m_windowKind != PanelWindowKind::Unmanaged)
             WindowActivation::activate(panel->windowHandle(), token);
+        // Focus leaves a managed panel for another window, but not for the desktop or the
+        // shell's top bar: a click there lands beside it instead.
+        if (m_windowKind == PanelWindowKind::Managed)
+            outsideCatcher()->coverAround(QGuiApplication::screenAt(to.center()), to);
 
         if (pace.logPlacement) {
             qCInfo(lcPanel).noquote()
@@ -368,6 +372,13 @@ void PanelController::openAsLayerSurface(const PanelGeometry::AnchorChoice &choi
         panel->setScreen(screen);
     panel->createWinId();
     LayerShell::anchor(panel->windowHandle(), anchoring, screen);
+    outsideCatcher()->cover(screen);
+    panel->show();
+    panel->raise();
+    WindowActivation::activate(panel->windowHandle(), token);
+}
+
+OutsideClickCatcher *PanelController::outsideCatcher() {
     if (!m_outsideCatcher) {
         m_outsideCatcher = std::make_unique<OutsideClickCatcher>();
         connect(m_outsideCatcher.get(), &OutsideClickCatcher::clicked, this, [this] {
@@ -375,10 +386,7 @@ void PanelController::openAsLayerSurface(const PanelGeometry::AnchorChoice &choi
             setHasActivePanel(false);
         });
     }
-    m_outsideCatcher->cover(screen);
-    panel->show();
-    panel->raise();
-    WindowActivation::activate(panel->windowHandle(), token);
+    return m_outsideCatcher.get();
 }
 
 void PanelController::openAtCompositorsPlace(const QString &token) {

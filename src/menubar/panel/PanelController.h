@@ -111,6 +111,8 @@ private:
     PanelGeometry::AnchorChoice anchorChoice();
     void openAsLayerSurface(const PanelGeometry::AnchorChoice &choice, const QString &token);
     void openAtCompositorsPlace(const QString &token);
+    // What hears the clicks beside a panel that does not hear them itself (made on first use).
+    OutsideClickCatcher *outsideCatcher();
     void closePanel();
     void orderOut();
     void windowDidResignKey();
@@ -127,7 +129,7 @@ private:
     std::optional<QPoint> m_lastClick;
     std::function<PanelCorner()> m_corner;
     std::unique_ptr<Panel> m_window;
-    // Under a layer-surface panel, the clicks beside it (made on first use).
+    // Under a layer-surface panel, or around a managed one, the clicks beside it.
     std::unique_ptr<OutsideClickCatcher> m_outsideCatcher;
     QPropertyAnimation *m_grow = nullptr;
     QPropertyAnimation *m_fadeIn = nullptr;
