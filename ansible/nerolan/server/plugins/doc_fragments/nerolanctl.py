@@ -41,7 +41,8 @@ notes:
     message as C(msg), its reason code as C(reason) and its exit status as C(rc).
   - Check mode runs nerolanctl with C(--dry-run), which makes every check a real run makes (the
     settings lock, the values, the file's owner and mode) and writes nothing; diff mode runs it
-    with C(--diff) and shows the file before and after, with passwords and PINs as C(********).
+    with C(--diff) and shows its unified diff of the file, with passwords and PINs as
+    C(********) (a changed one as a changed line).
   - A file that already holds what a task asks for is left untouched (same bytes, inode and
     time stamps), and the task reports no change.
 '''

@@ -56,17 +56,14 @@ class Nerolanctl(object):
 
     def write(self, command, arguments=(), options=(), secret=None):
         """A write command; in check mode nerolanctl plans it (--dry-run) and answers as the real
-        run would, in diff mode it adds the file's text before and after (secrets masked)."""
+        run would, in diff mode it adds the change as a unified diff of the file."""
         reply = self._run(command, arguments, options, secret, True, False)
         if reply.get('changed'):
             self.changed = True
-            if 'before' in reply:
-                self.diffs.append(dict(
-                    before=reply['before'] or '',
-                    after=reply['after'] or '',
-                    before_header=reply['file'] if reply['before'] is not None else '%s (not there yet)' % reply['file'],
-                    after_header=reply['file'],
-                ))
+        # nerolanctl's diff rather than one made here from its "before" and "after": those have
+        # every secret masked alike, so a changed password would look unchanged in them.
+        if reply.get('diff'):
+            self.diffs.append(dict(prepared=reply['diff']))
         return reply
 
     def fail(self, msg, **fields):

@@ -40,7 +40,8 @@ attributes:
   platform:
     platforms: posix
 notes:
-  - The diff shows the lock's line as C(GUIpasswd ********), before and after.
+  - The diff shows the lock's line as C(GUIpasswd ********); a change of it as a removed and an
+    added line.
 seealso:
   - module: nerolan.server.setting
 '''

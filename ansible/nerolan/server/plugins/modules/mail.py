@@ -65,7 +65,8 @@ attributes:
     platforms: posix
 notes:
   - The server reads the relay when its machine is restarted.
-  - The diff shows the password's line as C(password ********), before and after.
+  - The diff shows the password's line as C(password ********); a changed password as a removed
+    and an added line.
 seealso:
   - module: nerolan.server.info
 '''

@@ -68,7 +68,8 @@ attributes:
     platforms: posix
 notes:
   - The server reads the modem's settings when its machine is restarted.
-  - The diff shows the PIN's line as C(pin ********), before and after.
+  - The diff shows the PIN's line as C(pin ********); a changed PIN as a removed and an added
+    line.
 seealso:
   - module: nerolan.server.info
 '''
