@@ -69,6 +69,11 @@ done
 ansible_python=$(sed -n '1s/^#! *//p' "$(command -v ansible-doc)")
 $ansible_python "$here/check-documentation.py" "$work/collections" "${modules[@]}" ||
   fail "documentation and modules differ"
+# The README's example playbook names modules and keywords that exist.
+awk '/^# nerolan.yml:/ { on = 1 } /^```/ { on = 0 } on' "$here/../../README.md" >"$work/readme-example.yml"
+[ -s "$work/readme-example.yml" ] || fail "no example playbook (# nerolan.yml:) in the README"
+(cd "$work" && ansible-playbook --syntax-check readme-example.yml >"$work/syntax-check.out" 2>&1) ||
+  fail "the README's example playbook: $(cat "$work/syntax-check.out")"
 
 # The stand-in server: its install tree (a blank and a quote in the path), its processes, its
 # control port.
@@ -189,7 +194,9 @@ done
 
 # Over SSH to this machine: a real sshd on a loopback port with a throwaway host key and user
 # key, for this test alone. sshd's privilege separation needs real root and its folder in /run:
-# it gets a /run of its own (a mount namespace of its own), so the machine's is left as it is.
+# it gets a /run of its own in a mount namespace of its own, so the machine's is left as it is.
+# That namespace copies the test's, which is private already (in-own-pid-namespace.sh; in the
+# Debian 13 root, where / is no mount point, its propagation cannot be changed anyway).
 if [ "$(awk 'NR == 1 { print $1 $2 }' /proc/self/uid_map)" = 00 ] && [ -x /usr/sbin/sshd ] &&
   command -v ssh >/dev/null && command -v ssh-keygen >/dev/null; then
   ssh_dir=$work/ssh
@@ -212,7 +219,7 @@ StrictModes no
 Subsystem sftp /usr/lib/openssh/sftp-server
 EOF
   echo "[127.0.0.1]:$ssh_port $(cut -d' ' -f1-2 "$ssh_dir/host_key.pub")" >"$ssh_dir/known_hosts"
-  unshare --mount --propagation private -- /bin/sh -c \
+  unshare --mount --propagation unchanged -- /bin/sh -c \
     'mount -t tmpfs -o mode=0755,size=1m sshd-run /run && mkdir -m 0755 /run/sshd &&
      exec /usr/sbin/sshd -D -e -f "$1"' sshd "$ssh_dir/sshd_config" >"$work/sshd.log" 2>&1 &
   sshd_pid=$!
@@ -239,7 +246,8 @@ EOF
   expect_writes ssh-first changed "$writes"
   grep -q '^TASK \[write: web port\]' "$work/ssh-first.log" || fail "ssh-first ran no task"
   before_ssh=$(snapshot)
-  run_playbook ssh-second 0 -v "${ssh_play[@]}"
+  # Again with pipelining, the other way Ansible runs a module over SSH.
+  run_playbook ssh-second 0 -v "${ssh_play[@]}" -e ansible_pipelining=true
   expect_writes ssh-second ok "$writes"
   [ "$(snapshot)" = "$before_ssh" ] || fail "ssh-second: files were touched"
   kill -TERM "$sshd_pid"

@@ -1,5 +1,5 @@
-#!/usr/bin/python
 # SPDX-License-Identifier: Apache-2.0
+# No "#!" line: Ansible chooses the managed host's Python for a module itself.
 
 from __future__ import absolute_import, division, print_function
 
