@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Builds the Debian packages (nerolanctl, the command-line tool; nerolan-menubar, the tray app;
-# ansible-collection-nerolan-server, the Ansible collection) into build-deb/ (or $PACKAGE_BUILD_DIR) with Debian's hardening flags, and checks them with
-# lintian: any tag, pedantic ones included, fails the script.
+# ansible-collection-nerolan-server, the Ansible collection) into build-deb/ (or
+# $PACKAGE_BUILD_DIR) with Debian's hardening flags, and checks them with lintian: any tag,
+# pedantic ones included, fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${PACKAGE_BUILD_DIR:-$top/build-deb}
