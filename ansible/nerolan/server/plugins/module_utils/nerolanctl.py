@@ -112,4 +112,9 @@ class Nerolanctl(object):
         if reply.get('reason') or not (reply.get('ok') or tolerate_not_ok):
             self.fail(reply.get('error') or err.strip() or 'nerolanctl %s failed' % command,
                       reason=reply.get('reason'), rc=rc)
+        # An answer and an exit status that disagree (a crash on the way out, a sanitizer's
+        # report) are no success either; status answers with the monitoring codes 2 and 3.
+        if rc not in ((0,) if reply.get('ok') else (2, 3)):
+            self.fail('nerolanctl %s answered, then ended with exit status %d: %s'
+                      % (command, rc, err.strip() or 'nothing on standard error'), rc=rc)
         return reply
