@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
-# Builds the Debian packages (nerolanctl, the command-line tool; nerolan-menubar, the tray app)
-# into build-deb/ (or $PACKAGE_BUILD_DIR) with Debian's hardening flags, and checks them with
-# lintian: any tag, pedantic ones included, fails the script.
+# Builds the Debian packages (nerolanctl, the command-line tool; nerolan-menubar, the tray app;
+# ansible-collection-nerolan-server, the Ansible collection) into build-deb/ (or
+# $PACKAGE_BUILD_DIR) with Debian's hardening flags, and checks them with lintian: any tag,
+# pedantic ones included, fails the script.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${PACKAGE_BUILD_DIR:-$top/build-deb}
@@ -15,10 +16,10 @@ bash "$top/scripts/setup-debian.sh" package
 cd "$top"
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON -DNEROLAN_MANUAL_PAGES=ON -DCMAKE_STRIP="$top/packaging/strip-for-debian" \
+  -DBUILD_TESTING=OFF -DCMAKE_UNITY_BUILD=ON -DNEROLAN_MANUAL_PAGES=ON -DNEROLAN_ANSIBLE_COLLECTION=ON -DCMAKE_STRIP="$top/packaging/strip-for-debian" \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
 # The manual pages need every shipped program, so this builds exactly what the package holds.
-cmake --build "$build" -j"$(nproc)" --target manual-pages package-changelog
+cmake --build "$build" -j"$(nproc)" --target manual-pages package-changelog ansible-collection
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 
@@ -29,10 +30,11 @@ if zgrep -lF "$HOME" "$build"/packaging/*.1.gz; then
 fi
 
 # Every binary package, each checked the same way: nerolanctl (the command-line tool, for hosts
-# without a desktop) and nerolan-menubar (the tray app).
+# without a desktop), nerolan-menubar (the tray app) and the Ansible collection (for the control
+# node).
 logged=$(dpkg-parsechangelog -l "$top/packaging/debian/changelog" -S Version)
 debs=()
-for name in nerolanctl nerolan-menubar; do
+for name in nerolanctl nerolan-menubar ansible-collection-nerolan-server; do
   deb=$(ls "$build/${name}_"*.deb)
   # The changelog's newest entry names the version being packaged; a bump without one is a fault.
   packaged=$(dpkg-deb -f "$deb" Version)

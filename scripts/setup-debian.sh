@@ -59,6 +59,10 @@ tests=(
   jq                 # reads sway's window tree (is the panel tiled?)
   pkgconf            # finds the Wayland client library for that helper
   ccache             # the suite's several builds keep their objects between runs
+  # the Ansible collection's playbooks run by Debian's engine, locally and over SSH to an sshd
+  # the test starts on a loopback port of its own (on a machine that starts services, the
+  # package also enables the system's sshd on port 22, which the test never uses)
+  ansible-core openssh-server openssh-client
 )
 # Making the Debian 13 root that the suite runs in as well (scripts/debian13-root.sh); unshare,
 # chroot and flock come with util-linux and coreutils.
@@ -86,6 +90,7 @@ package=(
   file               # tells the packager which files are programs
   help2man           # manual pages from each program's --help
   lintian
+  ansible-core       # ansible-galaxy builds and installs the Ansible collection's package
 )
 
 list_only=0

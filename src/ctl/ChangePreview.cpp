@@ -63,5 +63,9 @@ void addChangePreview(const CtlOptions &options, CtlReply &reply) {
         if (!diff.isEmpty())
             diffLines << diff.chopped(1).split(u'\n');
     }
+    // The masked texts cannot show a changed secret (both sides read ********); the diff, made
+    // before masking, can. A configuration engine shows this one.
+    reply.fields.insert(QStringLiteral("diff"),
+                        diffLines.isEmpty() ? QString() : diffLines.join(u'\n') + u'\n');
     reply.lines = diffLines + reply.lines;
 }

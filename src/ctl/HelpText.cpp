@@ -56,7 +56,8 @@ Options:
                          nothing; the output starts with "dry run: nothing was changed"
   --diff                 show the change as a unified diff of the file before the
                          output; passwords, PINs and the lock's digest as ********;
-                         with --json the file's text as "before" and "after"
+                         with --json the file's text as "before" and "after",
+                         and the diff as "diff"
   --password-stdin       mail set: read the relay password from standard input; an
                          empty one is refused
   --clear-password       mail set: remove the stored relay password

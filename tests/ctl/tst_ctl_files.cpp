@@ -642,6 +642,9 @@ void CtlFilesTest::diffShowsTheChangeWithSecretsMasked() {
         expected = "@@ -6,7 +6,7 @@\n from \n auth login\n user alerts\n-password ********\n"
                    "+password ********\n tls_starttls on\n tls on\n tls_certcheck on\n";
     QCOMPARE(shown, expected);
+    // --json carries the same diff, the one place a changed secret shows as changed.
+    QCOMPARE(object.value(u"diff").toString().toUtf8(),
+             plain.out.left(plain.out.indexOf("dry run:")));
     if (!expected.isEmpty())
         QVERIFY2(plain.out.startsWith("--- " + QFile::encodeName(server.path(file)) + "\n+++ "),
                  plain.out.constData());
