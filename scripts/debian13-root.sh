@@ -34,6 +34,12 @@ extra=(
   # Qt Linguist's tools and Qt's own translations, for the translated builds
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   ccache                       # the build inside the root keeps its objects between runs
+  # The desktops the end-to-end runs open the panel on (tests/e2e/desktops/), headless:
+  # KDE Plasma 6 (KWin nested in Xvfb; plasma-desktop brings the desktop shell with its default
+  # bottom panel and the system tray) and the protocol of KWin's fake input for the clicks,
+  kwin-wayland plasma-workspace plasma-desktop plasma-wayland-protocols
+  # and GNOME Shell with the extension that shows StatusNotifierItems in its top bar
+  gnome-shell gnome-shell-extension-appindicator
 )
 
 usage() {
