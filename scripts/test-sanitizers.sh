@@ -21,4 +21,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 chmod 700 "$XDG_RUNTIME_DIR"
-ctest --test-dir "$build" --output-on-failure -j2 --timeout 900 ${NEROLAN_ASAN_CTEST_ARGS:-}
+# Not the Ansible collection's playbooks: half of their runs reach nerolanctl through sshd, whose
+# clean environment drops the options above (the leak suppressions among them); nerolanctl's own
+# tests run here, and the playbooks run in the plain suites.
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 900 -LE ansible ${NEROLAN_ASAN_CTEST_ARGS:-}
