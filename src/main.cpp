@@ -282,11 +282,13 @@ TrayMenu::Actions trayMenuActions(ApplicationDelegate &delegate) {
     };
     actions.panelCorner = [] { return AppSettings::panelCorner(); };
     actions.choosePanelCorner = [](PanelCorner corner) {
-        QString error;
+        Wording error;
         if (AppSettings::storePanelCorner(corner, &error))
             return WriteResult::success();
+        //: %1 says why the app's own settings file could not be written.
         return WriteResult::failure(
-            QStringLiteral("Cannot remember where the panel opens: %1.").arg(error));
+            Wording::translate("TrayMenu", "Cannot remember where the panel opens: %1.")
+                .arg(error));
     };
     return actions;
 }

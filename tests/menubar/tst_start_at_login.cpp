@@ -134,7 +134,7 @@ void StartAtLoginTest::writesAValidEntryAndRemovesIt() {
     QVERIFY(!entry.isEnabled());
 
     const WriteResult written = entry.enable();
-    QVERIFY2(written.ok, qPrintable(written.error));
+    QVERIFY2(written.ok, qPrintable(written.error.english));
     QVERIFY(entry.isEnabled());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -199,7 +199,7 @@ void StartAtLoginTest::failedWriteLeavesTheSwitchOff() {
     const StartAtLogin entry(AutostartEntry::path(dir.path(), QString()), QStringLiteral("/x"), {});
     const WriteResult result = entry.enable();
     QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result.error.english.isEmpty());
     QVERIFY(!entry.isEnabled());
 }
 
