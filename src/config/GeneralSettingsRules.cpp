@@ -84,18 +84,20 @@ enum class ChosenFolder { Project, Datalog };
 // name a folder other than the chosen one.
 WriteResult refuseFolderPath(ChosenFolder chosen, const QString &path) {
     const bool project = chosen == ChosenFolder::Project;
+    if (path.contains(QChar::ReplacementCharacter) && project)
+        //: %1 is the folder's path as far as it can be shown.
+        return WriteResult::failure(Wording::translate("ServerConfiguration",
+                                                       "The project folder %1 has a name that is "
+                                                       "not UTF-8 text; it cannot be stored. The "
+                                                       "setting was not changed.")
+                                        .arg(path));
     if (path.contains(QChar::ReplacementCharacter))
-        return WriteResult::failure(
-            project ? Wording::translate("ServerConfiguration",
-                                         "The project folder %1 has a name that is not UTF-8 "
-                                         "text; it cannot be stored. The setting was not "
-                                         "changed.")
-                          .arg(path)
-                    : Wording::translate("ServerConfiguration",
-                                         "The data-log folder %1 has a name that is not UTF-8 "
-                                         "text; it cannot be stored. The setting was not "
-                                         "changed.")
-                          .arg(path));
+        //: %1 is the folder's path as far as it can be shown.
+        return WriteResult::failure(Wording::translate("ServerConfiguration",
+                                                       "The data-log folder %1 has a name that "
+                                                       "is not UTF-8 text; it cannot be stored. "
+                                                       "The setting was not changed.")
+                                        .arg(path));
     const Wording fieldName =
         project ? Wording::translate("ServerConfiguration", "The project folder")
                 : Wording::translate("ServerConfiguration", "The data-log folder");

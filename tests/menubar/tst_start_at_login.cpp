@@ -141,6 +141,19 @@ void StartAtLoginTest::writesAValidEntryAndRemovesIt() {
     const QByteArray text = file.readAll();
     QCOMPARE(parseExec(execOf(text)),
              QStringList{QStringLiteral("/usr/bin/nerolan-menubar")} + arguments);
+    // The desktop lists it by the menu entry's name and description, in every language the
+    // package's entry has them.
+    QFile menuEntry(QStringLiteral(NEROLAN_SOURCE_DIR "/packaging/nerolan-menubar.desktop"));
+    QVERIFY(menuEntry.open(QIODevice::ReadOnly));
+    int describing = 0;
+    for (const QByteArray &line : menuEntry.readAll().split('\n')) {
+        if (line.startsWith("Name") || line.startsWith("GenericName") ||
+            line.startsWith("Comment")) {
+            ++describing;
+            QVERIFY2(text.split('\n').contains(line), line.constData());
+        }
+    }
+    QCOMPARE(describing, 3 * 5); // three keys, in English and the four translations
     // Nothing else is left in the folder (no temporary file from the atomic write).
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("nerolan-menubar.desktop")});

@@ -80,19 +80,24 @@ void DesktopOpener::open(const QUrl &url, std::function<void(const QString &reas
                       qPrintable(lastWords));
             // The opener's last words stay as it said them.
             const QString exitText = QString::number(exitCode);
-            if (status == QProcess::NormalExit)
-                (*report)(lastWords.isEmpty()
-                              //: Why an address could not be opened: %1 is the opener program
-                              //: (such as xdg-open), %2 its exit status.
-                              ? tr("%1 ended with status %2").arg(program, exitText)
-                              //: %3 is the opener's last line of output, as it said it.
-                              : tr("%1 ended with status %2: %3").arg(program, exitText, lastWords));
-            else
-                (*report)(lastWords.isEmpty()
-                              //: Why an address could not be opened: %1 is the opener program.
-                              ? tr("%1 crashed").arg(program)
-                              //: %2 is the opener's last line of output, as it said it.
-                              : tr("%1 crashed: %2").arg(program, lastWords));
+            QString reason;
+            if (status == QProcess::NormalExit && lastWords.isEmpty()) {
+                //: Why an address could not be opened: %1 is the opener program (such as
+                //: xdg-open), %2 its exit status.
+                reason = tr("%1 ended with status %2").arg(program, exitText);
+            } else if (status == QProcess::NormalExit) {
+                //: Why an address could not be opened: %1 is the opener program (such as
+                //: xdg-open), %2 its exit status, %3 its last line of output as it said it.
+                reason = tr("%1 ended with status %2: %3").arg(program, exitText, lastWords);
+            } else if (lastWords.isEmpty()) {
+                //: Why an address could not be opened: %1 is the opener program.
+                reason = tr("%1 crashed").arg(program);
+            } else {
+                //: Why an address could not be opened: %1 is the opener program, %2 its last
+                //: line of output as it said it.
+                reason = tr("%1 crashed: %2").arg(program, lastWords);
+            }
+            (*report)(reason);
         });
     QTimer::singleShot(m_verdictBound, process, [verdictDue, program] {
         if (std::exchange(*verdictDue, false))
