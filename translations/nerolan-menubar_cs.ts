@@ -321,6 +321,48 @@ Chcete-li se dostat k webovému rozhraní serveru, otevřete tuto adresu ve webo
     </message>
 </context>
 <context>
+    <name>ProcessListing</name>
+    <message>
+        <source>%1 crashed and printed nothing</source>
+        <translation>%1 havaroval a nic nevypsal</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 havaroval: %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2 and printed nothing</source>
+        <translation>%1 skončil s návratovým kódem %2 a nic nevypsal</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2: %3</source>
+        <translation>%1 skončil s návratovým kódem %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 printed nothing</source>
+        <translation>%1 nic nevypsal</translation>
+    </message>
+    <message>
+        <source>%1 printed no process table: %2</source>
+        <translation>%1 nevypsal tabulku procesů: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 the reason.</extracomment>
+        <translation>%1 se nepodařilo spustit: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 ms and was killed</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 neskončil do %2 ms, a byl proto ukončen</translation>
+    </message>
+    <message>
+        <source>%1 did not start within %2 ms</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 se nespustil do %2 ms</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortSection</name>
     <message>
         <source>Save</source>
@@ -1110,7 +1152,7 @@ Qt %5
     </message>
     <message>
         <source>The process list could not be read: %1</source>
-        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <extracomment>%1 says why: the process lister could not be started, failed or printed no table.</extracomment>
         <translation>Seznam procesů nelze načíst: %1</translation>
     </message>
 </context>

@@ -321,6 +321,48 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
 </context>
 <context>
+    <name>ProcessListing</name>
+    <message>
+        <source>%1 crashed and printed nothing</source>
+        <translation>%1 ist abgestürzt und hat nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 ist abgestürzt: %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2 and printed nothing</source>
+        <translation>%1 wurde mit Exit-Code %2 beendet und hat nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2: %3</source>
+        <translation>%1 wurde mit Exit-Code %2 beendet: %3</translation>
+    </message>
+    <message>
+        <source>%1 printed nothing</source>
+        <translation>%1 hat nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>%1 printed no process table: %2</source>
+        <translation>%1 hat keine Prozesstabelle ausgegeben: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 the reason.</extracomment>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 ms and was killed</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 war nach %2 ms nicht fertig und wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 did not start within %2 ms</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 ist nicht innerhalb von %2 ms gestartet</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortSection</name>
     <message>
         <source>Save</source>
@@ -1109,7 +1151,7 @@ Protokollzeilen werden unter dem Namen nerolan-menubar in das Systemprotokoll (J
     </message>
     <message>
         <source>The process list could not be read: %1</source>
-        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <extracomment>%1 says why: the process lister could not be started, failed or printed no table.</extracomment>
         <translation>Die Prozessliste konnte nicht gelesen werden: %1</translation>
     </message>
 </context>

@@ -321,6 +321,48 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
 </context>
 <context>
+    <name>ProcessListing</name>
+    <message>
+        <source>%1 crashed and printed nothing</source>
+        <translation>%1 がクラッシュし、何も出力しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 がクラッシュしました: %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2 and printed nothing</source>
+        <translation>%1 が終了コード %2 で終了し、何も出力しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2: %3</source>
+        <translation>%1 が終了コード %2 で終了しました: %3</translation>
+    </message>
+    <message>
+        <source>%1 printed nothing</source>
+        <translation>%1 は何も出力しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 printed no process table: %2</source>
+        <translation>%1 はプロセス一覧を出力しませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 the reason.</extracomment>
+        <translation>%1 を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 ms and was killed</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 が %2 ミリ秒以内に終了しなかったため、強制終了しました</translation>
+    </message>
+    <message>
+        <source>%1 did not start within %2 ms</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 が %2 ミリ秒以内に起動しませんでした</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortSection</name>
     <message>
         <source>Save</source>
@@ -1108,7 +1150,7 @@ Qt %5
     </message>
     <message>
         <source>The process list could not be read: %1</source>
-        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <extracomment>%1 says why: the process lister could not be started, failed or printed no table.</extracomment>
         <translation>プロセス一覧を読み取れませんでした: %1</translation>
     </message>
 </context>

@@ -321,6 +321,48 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
 </context>
 <context>
+    <name>ProcessListing</name>
+    <message>
+        <source>%1 crashed and printed nothing</source>
+        <translation>%1 已崩溃，且没有任何输出</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 已崩溃：%2</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2 and printed nothing</source>
+        <translation>%1 已退出，退出码为 %2，且没有任何输出</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2: %3</source>
+        <translation>%1 已退出，退出码为 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 printed nothing</source>
+        <translation>%1 没有任何输出</translation>
+    </message>
+    <message>
+        <source>%1 printed no process table: %2</source>
+        <translation>%1 没有输出进程表：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 the reason.</extracomment>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 ms and was killed</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 未在 %2 毫秒内完成，已被强制终止</translation>
+    </message>
+    <message>
+        <source>%1 did not start within %2 ms</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 未在 %2 毫秒内启动</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortSection</name>
     <message>
         <source>Save</source>
@@ -1108,7 +1150,7 @@ Qt %5
     </message>
     <message>
         <source>The process list could not be read: %1</source>
-        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <extracomment>%1 says why: the process lister could not be started, failed or printed no table.</extracomment>
         <translation>无法读取进程列表：%1</translation>
     </message>
 </context>

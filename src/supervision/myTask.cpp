@@ -89,8 +89,8 @@ bool myTask::decide(const ProcessListing::Outcome &outcome) {
     if (!outcome.readable()) {
         // Without a process table nothing is known about the server: a failing check all the
         // same (the look stays as for any failure), but one that says what really went wrong.
-        const bool result = store(unreadableListingText(outcome.failure), Found{});
-        unreadableWhy = processesOK ? QString() : outcome.failure;
+        const bool result = store(unreadableListingText(outcome.failure.english), Found{});
+        unreadableWhy = processesOK ? QString() : outcome.failure.translated;
         return result;
     }
     return decide(outcome.listing);
@@ -155,7 +155,7 @@ QString myTask::getShownErrDesc() {
     if (errDesc == communicationsText())
         return QCoreApplication::translate("myTask", kCommunicationsSource);
     if (!unreadableWhy.isNull()) {
-        //: %1 is the process lister's own message, in English as the system gave it.
+        //: %1 says why: the process lister could not be started, failed or printed no table.
         return QCoreApplication::translate("myTask", "The process list could not be read: %1")
             .arg(unreadableWhy);
     }
