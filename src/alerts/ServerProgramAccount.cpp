@@ -86,8 +86,7 @@ struct WayDown {
 };
 
 Wording notExamined(const QString &what, int error, const QString &program) {
-    return phrase(kNotExamined, Wording(what), systemErrorWording(error),
-                  Wording(program));
+    return phrase(kNotExamined, Wording(what), systemErrorWording(error), Wording(program));
 }
 
 // Every step below the root is opened relative to the folder above it, without following a

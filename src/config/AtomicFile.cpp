@@ -178,9 +178,9 @@ bool ownerCanRead(uid_t owner, uid_t writer, gid_t group, mode_t mode, Wording *
     //: The reason a file was not saved: %1 and %2 are account names, %3 a file mode such as
     //: 0600. root is the system's administrator account.
     *error = Wording::translate("ServerConfiguration",
-                               "it belongs to %1, and saved by %2 it would belong to %2 with mode "
-                               "%3, which %1 cannot read (the server may run as %1); save it as "
-                               "%1 or as root")
+                                "it belongs to %1, and saved by %2 it would belong to %2 with mode "
+                                "%3, which %1 cannot read (the server may run as %1); save it as "
+                                "%1 or as root")
                  .arg(accountName(owner), accountName(writer), modeText(mode));
     return false;
 }

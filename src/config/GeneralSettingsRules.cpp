@@ -104,9 +104,9 @@ WriteResult refuseFolderPath(ChosenFolder chosen, const QString &path) {
     WriteResult storable = refuseCharacters(fieldName, path, u" \n");
     if (!storable)
         //: %1 is a whole sentence that says why a folder was refused.
-        storable.error = Wording::translate("ServerConfiguration",
-                                            "%1 The setting was not changed.")
-                             .arg(storable.error);
+        storable.error =
+            Wording::translate("ServerConfiguration", "%1 The setting was not changed.")
+                .arg(storable.error);
     return storable;
 }
 

@@ -61,7 +61,8 @@ RegularFileRead RegularFileRead::from(const FolderDescriptor &folder, const QStr
             read.exists = false;
             return read;
         }
-        read.error = errno == ELOOP ? notARegularFile(shown, S_IFLNK) : cannotReadFile(shown, systemErrorWording(errno));
+        read.error = errno == ELOOP ? notARegularFile(shown, S_IFLNK)
+                                    : cannotReadFile(shown, systemErrorWording(errno));
         return read;
     }
     // Replaced between the look and the open: what was opened is what counts.

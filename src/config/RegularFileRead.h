@@ -19,7 +19,7 @@ struct RegularFileRead {
 
     bool exists = false;
     QByteArray bytes;
-    Wording error;        // set when the entry exists but cannot be read as a file
+    Wording error;         // set when the entry exists but cannot be read as a file
     struct stat status {}; // the file as read, when it exists and could be opened
 
     bool readable() const { return exists && error.isEmpty(); }

@@ -68,28 +68,32 @@ ProcessListing::Outcome ProcessListing::judge(QProcess::ExitStatus exitStatus, i
     const QString status = QString::number(exitCode);
     if (exitStatus != QProcess::NormalExit && said.isEmpty())
         //: %1 is the process lister's path (such as /bin/ps).
-        return {{}, Wording::translate("ProcessListing", "%1 crashed and printed nothing")
-                        .arg(program())};
+        return {
+            {},
+            Wording::translate("ProcessListing", "%1 crashed and printed nothing").arg(program())};
     if (exitStatus != QProcess::NormalExit)
         //: %1 is the process lister's path (such as /bin/ps), %2 what it printed, as it did.
         return {{}, Wording::translate("ProcessListing", "%1 crashed: %2").arg(program(), said)};
     if (exitCode != 0 && said.isEmpty())
         //: %1 is the process lister's path (such as /bin/ps), %2 its exit status.
-        return {{}, Wording::translate("ProcessListing", "%1 exited with status %2 and printed "
-                                                         "nothing")
-                        .arg(program(), status)};
+        return {{},
+                Wording::translate("ProcessListing", "%1 exited with status %2 and printed "
+                                                     "nothing")
+                    .arg(program(), status)};
     if (exitCode != 0)
         //: %1 is the process lister's path (such as /bin/ps), %2 its exit status, %3 what it
         //: printed, as it did.
-        return {{}, Wording::translate("ProcessListing", "%1 exited with status %2: %3")
-                        .arg(program(), status, said)};
+        return {{},
+                Wording::translate("ProcessListing", "%1 exited with status %2: %3")
+                    .arg(program(), status, said)};
     if (!hasTableHeader(output) && said.isEmpty())
         //: %1 is the process lister's path (such as /bin/ps).
         return {{}, Wording::translate("ProcessListing", "%1 printed nothing").arg(program())};
     if (!hasTableHeader(output))
         //: %1 is the process lister's path (such as /bin/ps), %2 what it printed, as it did.
-        return {{}, Wording::translate("ProcessListing", "%1 printed no process table: %2")
-                        .arg(program(), said)};
+        return {{},
+                Wording::translate("ProcessListing", "%1 printed no process table: %2")
+                    .arg(program(), said)};
     return {output, {}};
 }
 

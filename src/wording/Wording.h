@@ -27,8 +27,8 @@ struct Wording {
 
     // `source` of `context` in the catalogs, `n` choosing the plural form where it is given.
     // Called with string literals, so that lupdate finds the text at the call.
-    static Wording translate(const char *context, const char *source,
-                             const char *comment = nullptr, int n = -1);
+    static Wording translate(const char *context, const char *source, const char *comment = nullptr,
+                             int n = -1);
 
     // Fills %1, %2, ... in one pass (a path holding "%2" stays as it is), each language with
     // its own wording of the parts.

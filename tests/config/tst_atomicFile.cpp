@@ -650,7 +650,8 @@ void AtomicFileTest::waitsForAnotherWriterWithinTheBound() {
         // The holder is named, as the operator needs it to find what keeps the settings locked.
         const QString named = QStringLiteral("process %1 (flock)").arg(holderId);
         for (const WriteResult &refused : {changed, whole})
-            QVERIFY2(refused.error.english.contains(path) && refused.error.english.contains("nothing was changed") &&
+            QVERIFY2(refused.error.english.contains(path) &&
+                         refused.error.english.contains("nothing was changed") &&
                          refused.error.english.contains(named),
                      qPrintable(refused.error.english));
         QCOMPARE(readFile(path), QByteArray("lang en\n"));

@@ -259,7 +259,8 @@ void MailRelaySettingsTest::refusesValuesTheFileCannotHold() {
     QVERIFY(!result.ok);
     for (const QString &part : errorParts)
         QVERIFY2(result.error.english.contains(part), qPrintable(result.error.english));
-    QVERIFY2(!result.error.english.contains(u"two words"), qPrintable(result.error.english)); // no secret shown
+    QVERIFY2(!result.error.english.contains(u"two words"),
+             qPrintable(result.error.english)); // no secret shown
     QCOMPARE(readFile(m_path), QByteArray("host old\n"));
 
     if (relayClientMisreads) {
@@ -349,7 +350,8 @@ void MailRelaySettingsTest::rootSavesAFileTheServersAccountCanUse() {
     const WriteResult result = settings.save(path);
 
     QVERIFY2(result.ok, qPrintable(result.error.english));
-    QVERIFY2(result.notice.english.contains(QLatin1String("0600")), qPrintable(result.notice.english));
+    QVERIFY2(result.notice.english.contains(QLatin1String("0600")),
+             qPrintable(result.notice.english));
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_uid, uid_t(kServerAccount));

@@ -34,9 +34,9 @@ public:
         if (code == QLatin1String("en"))
             return;
         m_catalog = std::make_unique<QTranslator>();
-        m_loaded = m_catalog->load(QStringLiteral("nerolan-menubar_") + code,
-                                   QStringLiteral(":/i18n")) &&
-                   QCoreApplication::installTranslator(m_catalog.get());
+        m_loaded =
+            m_catalog->load(QStringLiteral("nerolan-menubar_") + code, QStringLiteral(":/i18n")) &&
+            QCoreApplication::installTranslator(m_catalog.get());
     }
     ~Speaking() {
         if (m_catalog)
@@ -51,8 +51,12 @@ private:
     bool m_loaded = false;
 };
 
-enum class Refusal { SmtpPortWithLeadingZero, ProjectFolderUnderAFile, ProjectFolderWithSpace,
-                     SerialTextWithComma };
+enum class Refusal {
+    SmtpPortWithLeadingZero,
+    ProjectFolderUnderAFile,
+    ProjectFolderWithSpace,
+    SerialTextWithComma
+};
 
 QStringList itemTitles(const QComboBox *popUp, int role = Qt::DisplayRole) {
     QStringList titles;
@@ -229,13 +233,15 @@ void MessagesInLanguagesTest::processesNotRunning_data() {
         << "cs" << onlyHmi
         << "Neběžící procesy: database, communications, bonjour, gate, script. Restartujte "
            "prosím PC.";
-    QTest::newRow("de 1") << "de" << allButCommunications
-                          << "Der Prozess communications läuft nicht. Bitte starten Sie den PC neu.";
+    QTest::newRow("de 1")
+        << "de" << allButCommunications
+        << "Der Prozess communications läuft nicht. Bitte starten Sie den PC neu.";
     QTest::newRow("de 2")
         << "de" << allButTwo
         << "Folgende Prozesse laufen nicht: communications, gate. Bitte starten Sie den PC neu.";
-    QTest::newRow("ja 2") << "ja" << allButTwo
-                          << "次のプロセスが実行されていません: communications、gate。PC を再起動してください。";
+    QTest::newRow("ja 2")
+        << "ja" << allButTwo
+        << "次のプロセスが実行されていません: communications、gate。PC を再起動してください。";
     QTest::newRow("zh_CN 2") << "zh_CN" << allButTwo
                              << "以下进程未运行：communications、gate。请重启 PC。";
     // English as the log and the server's operators have always read it, blanks included.

@@ -12,8 +12,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRawFont>
-#include <QTextLayout>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cstdio>
@@ -30,11 +30,10 @@ const QString kHan = QStringLiteral("设置中文");
 // The face fontconfig itself gives a text in `language` for a character of kHan.
 QString fontconfigsFace(const QString &language) {
     QProcess match;
-    match.start(QStringLiteral("fc-match"),
-                {QStringLiteral("-f"), QStringLiteral("%{family[0]}"),
-                 QStringLiteral("sans-serif:charset=%1:lang=%2")
-                     .arg(kHan.front().unicode(), 0, 16)
-                     .arg(language)});
+    match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family[0]}"),
+                                             QStringLiteral("sans-serif:charset=%1:lang=%2")
+                                                 .arg(kHan.front().unicode(), 0, 16)
+                                                 .arg(language)});
     if (!match.waitForFinished(10000) || match.exitCode() != 0)
         return {};
     return QString::fromUtf8(match.readAllStandardOutput()).trimmed();
@@ -185,10 +184,18 @@ void UiLanguageTest::hanDrawnAsTheLanguageWrites_data() {
     QTest::addColumn<QString>("locale"); // LANG
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("writtenAs"); // fontconfig's language whose face is expected
-    QTest::newRow("Chinese on C.UTF-8") << "C.UTF-8" << "zh_CN" << "zh-cn";
-    QTest::newRow("Chinese on a Japanese locale") << "ja_JP.UTF-8" << "zh_CN" << "zh-cn";
-    QTest::newRow("Japanese on a Chinese locale") << "zh_CN.UTF-8" << "ja" << "ja";
-    QTest::newRow("German leaves the locale's face") << "ja_JP.UTF-8" << "de" << "ja";
+    QTest::newRow("Chinese on C.UTF-8") << "C.UTF-8"
+                                        << "zh_CN"
+                                        << "zh-cn";
+    QTest::newRow("Chinese on a Japanese locale") << "ja_JP.UTF-8"
+                                                  << "zh_CN"
+                                                  << "zh-cn";
+    QTest::newRow("Japanese on a Chinese locale") << "zh_CN.UTF-8"
+                                                  << "ja"
+                                                  << "ja";
+    QTest::newRow("German leaves the locale's face") << "ja_JP.UTF-8"
+                                                     << "de"
+                                                     << "ja";
 }
 
 void UiLanguageTest::hanDrawnAsTheLanguageWrites() {
