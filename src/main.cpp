@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 #include "ApplicationDelegate.h"
+#include "HanGlyphs.h"
 #include "LayerShell.h"
 #include "MenubarController.h"
 #include "MenubarUiFactory.h"
@@ -67,11 +68,13 @@ void speakOperatorsLanguage(const Options &options) {
     for (const QString &problem : choice.problems)
         qCWarning(lcApp, "%s: %s", qPrintable(QDir::toNativeSeparators(AppSettings::filePath())),
                   qPrintable(problem));
-    if (!UiLanguage::install(choice.code))
+    if (!UiLanguage::install(choice.code)) {
         qCWarning(lcApp, "The built-in catalog for %s is missing; showing English",
                   qPrintable(choice.code));
-    else
-        qCDebug(lcApp, "Speaking %s", qPrintable(choice.code));
+        return;
+    }
+    HanGlyphs::followLanguage(choice.code);
+    qCDebug(lcApp, "Speaking %s", qPrintable(choice.code));
 }
 
 // `usageExit`: the exit status of a command line that cannot be used. Under --check a
@@ -282,11 +285,13 @@ TrayMenu::Actions trayMenuActions(ApplicationDelegate &delegate) {
     };
     actions.panelCorner = [] { return AppSettings::panelCorner(); };
     actions.choosePanelCorner = [](PanelCorner corner) {
-        QString error;
+        Wording error;
         if (AppSettings::storePanelCorner(corner, &error))
             return WriteResult::success();
+        //: %1 says why the app's own settings file could not be written.
         return WriteResult::failure(
-            QStringLiteral("Cannot remember where the panel opens: %1.").arg(error));
+            Wording::translate("TrayMenu", "Cannot remember where the panel opens: %1.")
+                .arg(error));
     };
     return actions;
 }

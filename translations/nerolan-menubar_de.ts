@@ -2,23 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AtomicFile</name>
+    <name>AppSettings</name>
     <message>
-        <source>Could not save %1: %2</source>
-        <extracomment>%1 is a file path, %2 the reason from the system.</extracomment>
-        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+        <source>%1 cannot be read, so it was left as it is</source>
+        <extracomment>Why a choice could not be remembered: %1 is the app&apos;s own settings file.</extracomment>
+        <translation>%1 kann nicht gelesen werden und wurde daher nicht verändert</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <extracomment>Why a choice could not be remembered: %1 is a folder path.</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid settings file, so it was left as it is</source>
+        <extracomment>Why a choice could not be remembered: %1 is the app&apos;s own settings file.</extracomment>
+        <translation>%1 ist keine gültige Einstellungsdatei und wurde daher nicht verändert</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>Why a choice could not be remembered: %1 is the app&apos;s own settings file.</extracomment>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
-    <name>GeneralSettingsRules</name>
+    <name>DesktopOpener</name>
     <message>
-        <source>something else of that name is there</source>
-        <translation>dort befindet sich bereits etwas anderes mit diesem Namen</translation>
+        <source>no program to open it with</source>
+        <extracomment>Why an address could not be opened: no opener program (such as xdg-open) is set.</extracomment>
+        <translation>es gibt kein Programm, mit dem sie sich öffnen ließe</translation>
     </message>
     <message>
-        <source>The folder %1 could not be created (%2). The setting was not changed.</source>
-        <extracomment>%1 is a folder path, %2 the reason from the system.</extracomment>
-        <translation>Der Ordner %1 konnte nicht angelegt werden (%2). Die Einstellung wurde nicht geändert.</translation>
+        <source>%1 could not be started (%2)</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program (such as xdg-open), %2 the reason.</extracomment>
+        <translation>%1 konnte nicht gestartet werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program (such as xdg-open), %2 its exit status.</extracomment>
+        <translation>%1 wurde mit Exit-Code %2 beendet</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2: %3</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program (such as xdg-open), %2 its exit status, %3 its last line of output as it said it.</extracomment>
+        <translation>%1 wurde mit Exit-Code %2 beendet: %3</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program.</extracomment>
+        <translation>%1 ist abgestürzt</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program, %2 its last line of output as it said it.</extracomment>
+        <translation>%1 ist abgestürzt: %2</translation>
     </message>
 </context>
 <context>
@@ -27,6 +63,14 @@
         <source>Error</source>
         <extracomment>The tray item&apos;s word for a failing server.</extracomment>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ListOfNames</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list of names in a sentence (&quot;database, gate&quot;). Japanese and Chinese use &quot;、&quot; without a space.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -70,7 +114,7 @@
     </message>
     <message>
         <source>Security</source>
-        <translation>Sicherheit</translation>
+        <translation>Verschlüsselung</translation>
     </message>
     <message>
         <source>Test mail</source>
@@ -88,12 +132,20 @@
         <source>Enter Email to send test mail.</source>
         <translation>Geben Sie die E-Mail-Adresse ein, an die die Testmail gesendet werden soll.</translation>
     </message>
-</context>
-<context>
-    <name>MailRelaySettings</name>
     <message>
-        <source>The mail relay needs a server and a port: until both are set, no alert mail can be sent.</source>
-        <translation>Das Mail-Relay benötigt einen Server und einen Port: Solange nicht beides eingetragen ist, kann keine Alarm-Mail gesendet werden.</translation>
+        <source>off</source>
+        <extracomment>Authentication at the mail relay: none. Like the &quot;off&quot; of the panel&apos;s switches.</extracomment>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <extracomment>Authentication at the mail relay by the method named LOGIN: a name, as the relay client and mail servers write it.</extracomment>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <extracomment>Authentication at the mail relay by the method named PLAIN: a name, as the relay client and mail servers write it.</extracomment>
+        <translation>plain</translation>
     </message>
 </context>
 <context>
@@ -116,7 +168,7 @@
     </message>
     <message>
         <source>Data Log directory changed. Please restart PC to take effect.</source>
-        <translation>Der Ordner des Datenprotokolls wurde geändert. Bitte starten Sie den PC neu, damit die Änderung wirksam wird.</translation>
+        <translation>Der Datenprotokollordner wurde geändert. Bitte starten Sie den PC neu, damit die Änderung wirksam wird.</translation>
     </message>
     <message>
         <source>off</source>
@@ -140,7 +192,7 @@
     <message>
         <source>Serial</source>
         <extracomment>Tab with the map of the server&apos;s serial ports.</extracomment>
-        <translation>Seriell</translation>
+        <translation>Schnittstellen</translation>
     </message>
     <message>
         <source>Mail</source>
@@ -189,7 +241,7 @@
     <message>
         <source>Log limit</source>
         <extracomment>Check box: limit the size of the data log; the field beside it holds the limit.</extracomment>
-        <translation>Protokollgrenze</translation>
+        <translation>Protokoll begrenzen</translation>
     </message>
     <message>
         <source>Project folder…</source>
@@ -229,6 +281,11 @@
         <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
         <translation>%1 – Größe</translation>
     </message>
+    <message>
+        <source>%1 is out of range: the settings file holds numbers from %2 to %3. The setting was not changed.</source>
+        <extracomment>%1 is the number the operator typed, %2 and %3 the smallest and largest number the server&apos;s settings file holds.</extracomment>
+        <translation>%1 liegt außerhalb des gültigen Bereichs: Die Einstellungsdatei nimmt Zahlen von %2 bis %3 auf. Die Einstellung wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -244,7 +301,7 @@
         <source>Cannot open %1 in the default browser: %2.
 
 Open that address in a web browser to reach the server&apos;s web interface.</source>
-        <extracomment>%1 is the web interface&apos;s address, %2 what the opener said, in English.</extracomment>
+        <extracomment>%1 is the web interface&apos;s address, %2 why the opener could not open it.</extracomment>
         <translation>%1 kann nicht im Standardbrowser geöffnet werden: %2.
 
 Öffnen Sie diese Adresse in einem Webbrowser, um die Weboberfläche des Servers zu erreichen.</translation>
@@ -264,6 +321,48 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
 </context>
 <context>
+    <name>ProcessListing</name>
+    <message>
+        <source>%1 crashed and printed nothing</source>
+        <translation>%1 ist abgestürzt und hat nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 ist abgestürzt: %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2 and printed nothing</source>
+        <translation>%1 wurde mit Exit-Code %2 beendet und hat nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2: %3</source>
+        <translation>%1 wurde mit Exit-Code %2 beendet: %3</translation>
+    </message>
+    <message>
+        <source>%1 printed nothing</source>
+        <translation>%1 hat nichts ausgegeben</translation>
+    </message>
+    <message>
+        <source>%1 printed no process table: %2</source>
+        <translation>%1 hat keine Prozesstabelle ausgegeben: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 the reason.</extracomment>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 ms and was killed</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 war nach %2 ms nicht fertig und wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 did not start within %2 ms</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 ist nicht innerhalb von %2 ms gestartet</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortSection</name>
     <message>
         <source>Save</source>
@@ -273,6 +372,323 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
         <source>Serial port %1</source>
         <extracomment>Screen reader name of a serial port field; %1 is the slot number (0-5).</extracomment>
         <translation>Serielle Schnittstelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfiguration</name>
+    <message>
+        <source>%1 was readable by other accounts (mode %2); it is now %3, as the mail relay client accepts no other.</source>
+        <extracomment>%1 is a file path, %2 and %3 file modes such as 0644 and 0600.</extracomment>
+        <translation>%1 war für andere Konten lesbar (Zugriffsrechte %2); die Datei hat jetzt %3, da der Relay-Client keine anderen akzeptiert.</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, and saved by %2 it would belong to %2 with mode %3, which %1 cannot read (the server may run as %1); save it as %1 or as root</source>
+        <extracomment>The reason a file was not saved: %1 and %2 are account names, %3 a file mode such as 0600. root is the system&apos;s administrator account.</extracomment>
+        <translation>die Datei gehört %1; von %2 gespeichert, würde sie %2 gehören, mit den Zugriffsrechten %3, mit denen %1 sie nicht lesen kann (der Server läuft womöglich als %1); speichern Sie sie als %1 oder als root</translation>
+    </message>
+    <message>
+        <source>the file is not writable (%1)</source>
+        <extracomment>The reason a file was not saved: %1 is the reason from the system.</extracomment>
+        <translation>die Datei ist nicht beschreibbar (%1)</translation>
+    </message>
+    <message>
+        <source>the folder %1 was replaced while it was being saved</source>
+        <extracomment>The reason a file was not saved: %1 is a folder path.</extracomment>
+        <translation>der Ordner %1 wurde während des Speicherns ersetzt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1), so it was left as it is</source>
+        <extracomment>The reason a file was not saved: %1 says why it could not be read.</extracomment>
+        <translation>die Datei kann nicht gelesen werden (%1) und wurde daher nicht verändert</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file</source>
+        <extracomment>The reason a file was not saved: it changed again each time it was read.</extracomment>
+        <translation>ein anderes Programm hat die Datei immer wieder geändert</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>%1 is a file path, %2 the reason.</extracomment>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>another writer of the settings in %1 (%2) kept them locked for more than %3 s, so nothing was changed; try again</source>
+        <extracomment>%1 is a folder path, %2 who held the lock (one or more processes, such as &quot;process 1234 (nerolanctl) of nerolan&quot;), %3 a number of seconds.</extracomment>
+        <translation>ein anderes Programm, das die Einstellungen in %1 schreibt (%2), hielt sie länger als %3 s gesperrt, daher wurde nichts geändert; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>a process that is gone now</source>
+        <extracomment>Who held the lock: the process let go of it and ended meanwhile.</extracomment>
+        <translation>ein Prozess, der inzwischen beendet ist</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked against other writers (%2)</source>
+        <extracomment>%1 is a folder path, %2 the reason from the system.</extracomment>
+        <translation>der Ordner %1 kann nicht gegen andere schreibende Programme gesperrt werden (%2)</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a folder&quot;.</extracomment>
+        <translation>eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be opened (%2)</source>
+        <extracomment>%1 is a folder path, %2 the reason from the system.</extracomment>
+        <translation>der Ordner %1 kann nicht geöffnet werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder; links in the server&apos;s folders are not followed</source>
+        <extracomment>%1 is a path, %2 what is there instead, such as &quot;a symbolic link&quot;.</extracomment>
+        <translation>%1 ist %2, kein Ordner; Links in den Ordnern des Servers wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>a process outside this one&apos;s view</source>
+        <extracomment>A process holding the lock that this program cannot see (another PID namespace).</extracomment>
+        <translation>ein Prozess, den dieses Programm nicht sehen kann</translation>
+    </message>
+    <message>
+        <source>process %1 (%2) of %3</source>
+        <extracomment>%1 is a process id, %2 the program&apos;s name, %3 the account it runs as.</extracomment>
+        <translation>Prozess %1 (%2) von %3</translation>
+    </message>
+    <message>
+        <source>process %1 (%2)</source>
+        <extracomment>%1 is a process id, %2 the program&apos;s name.</extracomment>
+        <translation>Prozess %1 (%2)</translation>
+    </message>
+    <message>
+        <source>process %1 of %2</source>
+        <extracomment>%1 is a process id, %2 the account it runs as.</extracomment>
+        <translation>Prozess %1 von %2</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>%1 is a process id.</extracomment>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>the rights of %1, the owner of the folder, could not be taken</source>
+        <extracomment>%1 is the name of an account of this system.</extracomment>
+        <translation>die Rechte von %1, dem Eigentümer des Ordners, konnten nicht übernommen werden</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2). The setting was not changed.</source>
+        <extracomment>%1 is a folder path, %2 the reason.</extracomment>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2). Die Einstellung wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>something else of that name is there</source>
+        <extracomment>The reason why a folder could not be created: a file (or anything but a folder) of the folder&apos;s name is there already.</extracomment>
+        <translation>dort befindet sich bereits etwas anderes mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>The project folder %1 has a name that is not UTF-8 text; it cannot be stored. The setting was not changed.</source>
+        <extracomment>%1 is the folder&apos;s path as far as it can be shown.</extracomment>
+        <translation>Der Name des Projektordners %1 ist kein UTF-8-Text; er kann nicht gespeichert werden. Die Einstellung wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The data-log folder %1 has a name that is not UTF-8 text; it cannot be stored. The setting was not changed.</source>
+        <extracomment>%1 is the folder&apos;s path as far as it can be shown.</extracomment>
+        <translation>Der Name des Datenprotokollordners %1 ist kein UTF-8-Text; er kann nicht gespeichert werden. Die Einstellung wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The project folder</source>
+        <translation>Der Projektordner</translation>
+    </message>
+    <message>
+        <source>The data-log folder</source>
+        <translation>Der Datenprotokollordner</translation>
+    </message>
+    <message>
+        <source>%1 The setting was not changed.</source>
+        <extracomment>%1 is a whole sentence that says why a folder was refused.</extracomment>
+        <translation>%1 Die Einstellung wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The SMTP server</source>
+        <translation>Der SMTP-Server</translation>
+    </message>
+    <message>
+        <source>The SMTP port</source>
+        <translation>Der SMTP-Port</translation>
+    </message>
+    <message>
+        <source>The sender address</source>
+        <translation>Die Absenderadresse</translation>
+    </message>
+    <message>
+        <source>The SMTP user</source>
+        <translation>Der SMTP-Benutzer</translation>
+    </message>
+    <message>
+        <source>The SMTP password</source>
+        <translation>Das SMTP-Passwort</translation>
+    </message>
+    <message>
+        <source>TLS cannot be off while STARTTLS is on: the relay client would send the password in clear text.</source>
+        <translation>TLS kann nicht aus sein, solange STARTTLS an ist: Der Relay-Client würde das Passwort im Klartext senden.</translation>
+    </message>
+    <message>
+        <source>The mail relay needs a server and a port: until both are set, no alert mail can be sent.</source>
+        <translation>Das Mail-Relay benötigt einen Server und einen Port: Solange nicht beides eingetragen ist, kann keine Alarmmail gesendet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file; it was left as it is</source>
+        <extracomment>%1 is a file path, %2 what is there instead, such as &quot;a named pipe&quot;.</extracomment>
+        <translation>%1 ist %2, keine reguläre Datei, und wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is a file path, %2 the reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2)</source>
+        <extracomment>%1 is a file path, %2 the reason from the system.</extracomment>
+        <translation>%1 kann nicht untersucht werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than a settings file ever holds (%3 at most); it was left as it is</source>
+        <extracomment>%1 is a file path, %2 and %3 numbers of bytes.</extracomment>
+        <translation>%1 enthält %2 Bytes, mehr als eine Einstellungsdatei je enthält (höchstens %3), und wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>%1 grew beyond %2 bytes while it was read; it was left as it is</source>
+        <extracomment>%1 is a file path, %2 a number of bytes.</extracomment>
+        <translation>%1 ist beim Lesen über %2 Bytes hinaus gewachsen und wurde nicht verändert</translation>
+    </message>
+    <message>
+        <source>%1 cannot begin with a tab: the relay client would drop it.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP user&quot;.</extracomment>
+        <translation>%1 darf nicht mit einem Tabulator beginnen: Der Relay-Client würde ihn entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot end with a tab: the relay client would drop it.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP user&quot;.</extracomment>
+        <translation>%1 darf nicht mit einem Tabulator enden: Der Relay-Client würde ihn entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot end with a carriage return: the relay client would drop it.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP user&quot;.</extracomment>
+        <translation>%1 darf nicht mit einem Wagenrücklauf (CR) enden: Der Relay-Client würde ihn entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot begin and end with a double quote: the relay client would take them for quoting and use the text without them.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP password&quot;.</extracomment>
+        <translation>%1 darf nicht mit einem doppelten Anführungszeichen beginnen und enden: Der Relay-Client würde sie als Quotierung auffassen und den Text ohne sie verwenden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a NUL character: the relay client would cut the text there.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP password&quot;.</extracomment>
+        <translation>%1 darf kein NUL-Zeichen enthalten: Der Relay-Client würde den Text dort abschneiden.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 1 to 65535 without a leading zero: the relay client rejects any other port and reads a leading zero as octal.</source>
+        <extracomment>%1 names the port field as the subject of the sentence, e.g. &quot;The SMTP port&quot;.</extracomment>
+        <translation>%1 muss eine Zahl von 1 bis 65535 ohne führende Null sein: Der Relay-Client lehnt jeden anderen Port ab und liest eine führende Null als Oktalzahl.</translation>
+    </message>
+    <message>
+        <source>The text for %1</source>
+        <extracomment>The subject of a refusal: %1 is a serial device of the server, e.g. /dev/ttyS0.</extracomment>
+        <translation>Der Text für %1</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not one of the values the modem settings offer.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The port speed&quot;; %2 is the value given.</extracomment>
+        <translation>%1 „%2“ ist keiner der Werte, die die Modemeinstellungen anbieten.</translation>
+    </message>
+    <message>
+        <source>The PIN</source>
+        <translation>Die PIN</translation>
+    </message>
+    <message>
+        <source>The SMS centre number</source>
+        <translation>Die Nummer der SMS-Zentrale</translation>
+    </message>
+    <message>
+        <source>The SMS count limit</source>
+        <translation>Die SMS-Höchstzahl</translation>
+    </message>
+    <message>
+        <source>The modem port</source>
+        <translation>Die Schnittstelle des Modems</translation>
+    </message>
+    <message>
+        <source>The port speed</source>
+        <translation>Die Baudrate</translation>
+    </message>
+    <message>
+        <source>The stop bits</source>
+        <translation>Die Anzahl der Stoppbits</translation>
+    </message>
+    <message>
+        <source>The data bits</source>
+        <translation>Die Anzahl der Datenbits</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a space: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP server&quot;.</extracomment>
+        <translation>%1 darf kein Leerzeichen enthalten: Der Wert ließe sich nicht aus der Datei zurücklesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a comma: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The text for /dev/ttyS0&quot;.</extracomment>
+        <translation>%1 darf kein Komma enthalten: Der Wert ließe sich nicht aus der Datei zurücklesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a line feed: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP server&quot;.</extracomment>
+        <translation>%1 darf keinen Zeilenumbruch enthalten: Der Wert ließe sich nicht aus der Datei zurücklesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain the character &quot;%2&quot;: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, %2 is one character.</extracomment>
+        <translation>%1 darf das Zeichen „%2“ nicht enthalten: Der Wert ließe sich nicht aus der Datei zurücklesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable settings key.</source>
+        <extracomment>%1 is a key of the server&apos;s settings file.</extracomment>
+        <translation>„%1“ ist kein verwendbarer Einstellungsschlüssel.</translation>
+    </message>
+    <message>
+        <source>The value of %1</source>
+        <extracomment>The subject of a refusal: %1 is a key of the server&apos;s settings file, e.g. http_port.</extracomment>
+        <translation>Der Wert von %1</translation>
     </message>
 </context>
 <context>
@@ -312,7 +728,7 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
     <message>
         <source>%1 could not be examined (%2); %3 is not run.</source>
-        <extracomment>%1 is a file or folder, %2 the system&apos;s reason (English), %3 the alerting tool&apos;s path.</extracomment>
+        <extracomment>%1 is a file or folder, %2 the system&apos;s reason, %3 the alerting tool&apos;s path.</extracomment>
         <translation>%1 konnte nicht geprüft werden (%2); %3 wird nicht ausgeführt.</translation>
     </message>
     <message>
@@ -348,7 +764,7 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
     <message>
         <source>Wrong Password entered!</source>
-        <translation>Falsches Passwort eingegeben!</translation>
+        <translation>Das Passwort ist falsch.</translation>
     </message>
 </context>
 <context>
@@ -392,11 +808,11 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>No</source>
         <extracomment>Segments of the parity switch.</extracomment>
-        <translation>Nein</translation>
+        <translation>Ohne</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation>Ja</translation>
+        <translation>Mit</translation>
     </message>
     <message>
         <source>Flow ctrl</source>
@@ -508,12 +924,75 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>Waiting for the server&apos;s processes</source>
         <extracomment>One check found the server&apos;s processes missing; the next check decides.</extracomment>
-        <translation>Warten auf die Prozesse des Servers</translation>
+        <translation>Warten auf Serverprozesse</translation>
     </message>
     <message>
         <source>No Nerolan server found at %1</source>
         <extracomment>%1 is a folder path.</extracomment>
         <translation>Kein Nerolan-Server unter %1 gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Gerät oder Ressource belegt</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Speicherplatz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Zu viele Ebenen symbolischer Links</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Festplattenkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>Keine Sperren verfügbar</translation>
     </message>
 </context>
 <context>
@@ -526,24 +1005,24 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>the alerting tool did not finish in time (%1 s) and was stopped.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>Das Alarmierungsprogramm wurde nicht rechtzeitig fertig (%1 s) und wurde beendet.</translation>
+        <translation>Das Alarmierungsprogramm war nach %1 s nicht fertig und wurde abgebrochen.</translation>
     </message>
     <message>
         <source>the alerting tool ended abnormally.</source>
-        <translation>Das Alarmierungsprogramm wurde abnormal beendet.</translation>
+        <translation>Das Alarmierungsprogramm wurde unerwartet beendet.</translation>
     </message>
     <message>
         <source>the alerting tool exited with status %1 (the shell did not find it).</source>
         <extracomment>%1 is the exit status number.</extracomment>
-        <translation>Das Alarmierungsprogramm endete mit Status %1 (die Shell hat es nicht gefunden).</translation>
+        <translation>Das Alarmierungsprogramm wurde mit Exit-Code %1 beendet (die Shell hat es nicht gefunden).</translation>
     </message>
     <message>
         <source>the alerting tool exited with status %1 (the shell could not run it).</source>
-        <translation>Das Alarmierungsprogramm endete mit Status %1 (die Shell konnte es nicht ausführen).</translation>
+        <translation>Das Alarmierungsprogramm wurde mit Exit-Code %1 beendet (die Shell konnte es nicht ausführen).</translation>
     </message>
     <message>
         <source>the alerting tool exited with status %1.</source>
-        <translation>Das Alarmierungsprogramm endete mit Status %1.</translation>
+        <translation>Das Alarmierungsprogramm wurde mit Exit-Code %1 beendet.</translation>
     </message>
     <message>
         <source>It printed nothing.</source>
@@ -562,14 +1041,14 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
         <source>On standard error:
 %1</source>
         <extracomment>%1 is what the alerting tool wrote to its standard error, on the lines below.</extracomment>
-        <translation>Auf der Standardfehlerausgabe:
+        <translation>Fehlerausgabe (stderr):
 %1</translation>
     </message>
     <message>
         <source>On standard output:
 %1</source>
         <extracomment>%1 is what the alerting tool wrote to its standard output, on the lines below.</extracomment>
-        <translation>Auf der Standardausgabe:
+        <translation>Ausgabe (stdout):
 %1</translation>
     </message>
 </context>
@@ -583,7 +1062,7 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>The test SMS request could not be delivered: %1</source>
         <extracomment>%1 says why (the SMS request port did not answer, refused, ...).</extracomment>
-        <translation>Die Anforderung der Test-SMS konnte nicht zugestellt werden: %1</translation>
+        <translation>Die Test-SMS-Anforderung konnte nicht übermittelt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -627,7 +1106,7 @@ SMS-Port: %4
 
 Qt %5
 
-Protokollzeilen gehen als nerolan-menubar in das Systemprotokoll (Journal) und auf die Standardfehlerausgabe.</translation>
+Protokollzeilen werden unter dem Namen nerolan-menubar in das Systemprotokoll (Journal) und auf die Standardfehlerausgabe geschrieben.</translation>
     </message>
     <message>
         <source>Panel at</source>
@@ -650,13 +1129,21 @@ Protokollzeilen gehen als nerolan-menubar in das Systemprotokoll (Journal) und a
         <source>Bottom left</source>
         <translation>Unten links</translation>
     </message>
+    <message>
+        <source>Cannot remember where the panel opens: %1.</source>
+        <extracomment>%1 says why the app&apos;s own settings file could not be written.</extracomment>
+        <translation>Die Position des Panels kann nicht gespeichert werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>myTask</name>
-    <message>
+    <message numerus="yes">
         <source>Process: %1 is not running. Please restart PC</source>
-        <extracomment>The names of the server&apos;s processes that were not found take the place of %1 (they are names and stay as they are).</extracomment>
-        <translation>Prozess(e) nicht aktiv: %1. Bitte starten Sie den PC neu.</translation>
+        <extracomment>The names of the server&apos;s processes that were not found take the place of %1 (they are names and stay as they are), as a list; the plural form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>Der Prozess %1 läuft nicht. Bitte starten Sie den PC neu.</numerusform>
+            <numerusform>Folgende Prozesse laufen nicht: %1. Bitte starten Sie den PC neu.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Communication module is not responding. Please restart PC.</source>
@@ -664,7 +1151,7 @@ Protokollzeilen gehen als nerolan-menubar in das Systemprotokoll (Journal) und a
     </message>
     <message>
         <source>The process list could not be read: %1</source>
-        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <extracomment>%1 says why: the process lister could not be started, failed or printed no table.</extracomment>
         <translation>Die Prozessliste konnte nicht gelesen werden: %1</translation>
     </message>
 </context>

@@ -2,23 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>AtomicFile</name>
+    <name>AppSettings</name>
     <message>
-        <source>Could not save %1: %2</source>
-        <extracomment>%1 is a file path, %2 the reason from the system.</extracomment>
-        <translation>%1 を保存できませんでした: %2</translation>
+        <source>%1 cannot be read, so it was left as it is</source>
+        <extracomment>Why a choice could not be remembered: %1 is the app&apos;s own settings file.</extracomment>
+        <translation>%1 を読み取れないため、変更していません</translation>
+    </message>
+    <message>
+        <source>cannot create the folder %1</source>
+        <extracomment>Why a choice could not be remembered: %1 is a folder path.</extracomment>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid settings file, so it was left as it is</source>
+        <extracomment>Why a choice could not be remembered: %1 is the app&apos;s own settings file.</extracomment>
+        <translation>%1 は有効な設定ファイルではないため、変更していません</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>Why a choice could not be remembered: %1 is the app&apos;s own settings file.</extracomment>
+        <translation>%1 に書き込めません</translation>
     </message>
 </context>
 <context>
-    <name>GeneralSettingsRules</name>
+    <name>DesktopOpener</name>
     <message>
-        <source>something else of that name is there</source>
-        <translation>同じ名前の別の項目が既に存在します</translation>
+        <source>no program to open it with</source>
+        <extracomment>Why an address could not be opened: no opener program (such as xdg-open) is set.</extracomment>
+        <translation>開くためのプログラムがありません</translation>
     </message>
     <message>
-        <source>The folder %1 could not be created (%2). The setting was not changed.</source>
-        <extracomment>%1 is a folder path, %2 the reason from the system.</extracomment>
-        <translation>フォルダー %1 を作成できませんでした (%2)。設定は変更されていません。</translation>
+        <source>%1 could not be started (%2)</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program (such as xdg-open), %2 the reason.</extracomment>
+        <translation>%1 を起動できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program (such as xdg-open), %2 its exit status.</extracomment>
+        <translation>%1 が終了コード %2 で終了しました</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2: %3</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program (such as xdg-open), %2 its exit status, %3 its last line of output as it said it.</extracomment>
+        <translation>%1 が終了コード %2 で終了しました: %3</translation>
+    </message>
+    <message>
+        <source>%1 crashed</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program.</extracomment>
+        <translation>%1 がクラッシュしました</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <extracomment>Why an address could not be opened: %1 is the opener program, %2 its last line of output as it said it.</extracomment>
+        <translation>%1 がクラッシュしました: %2</translation>
     </message>
 </context>
 <context>
@@ -27,6 +63,14 @@
         <source>Error</source>
         <extracomment>The tray item&apos;s word for a failing server.</extracomment>
         <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>ListOfNames</name>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list of names in a sentence (&quot;database, gate&quot;). Japanese and Chinese use &quot;、&quot; without a space.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -88,12 +132,20 @@
         <source>Enter Email to send test mail.</source>
         <translation>テストメールの送信先メールアドレスを入力してください。</translation>
     </message>
-</context>
-<context>
-    <name>MailRelaySettings</name>
     <message>
-        <source>The mail relay needs a server and a port: until both are set, no alert mail can be sent.</source>
-        <translation>メールリレーにはサーバーとポートが必要です。両方を設定するまで、アラームメールは送信できません。</translation>
+        <source>off</source>
+        <extracomment>Authentication at the mail relay: none. Like the &quot;off&quot; of the panel&apos;s switches.</extracomment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <extracomment>Authentication at the mail relay by the method named LOGIN: a name, as the relay client and mail servers write it.</extracomment>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <extracomment>Authentication at the mail relay by the method named PLAIN: a name, as the relay client and mail servers write it.</extracomment>
+        <translation>plain</translation>
     </message>
 </context>
 <context>
@@ -135,7 +187,7 @@
     <message>
         <source>General</source>
         <extracomment>Tab titles of the panel.</extracomment>
-        <translation>一般</translation>
+        <translation>全般</translation>
     </message>
     <message>
         <source>Serial</source>
@@ -229,6 +281,11 @@
         <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
         <translation>%1 のサイズ</translation>
     </message>
+    <message>
+        <source>%1 is out of range: the settings file holds numbers from %2 to %3. The setting was not changed.</source>
+        <extracomment>%1 is the number the operator typed, %2 and %3 the smallest and largest number the server&apos;s settings file holds.</extracomment>
+        <translation>%1 は範囲外です。設定ファイルに保存できる数値は %2 から %3 までです。設定は変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>
@@ -244,7 +301,7 @@
         <source>Cannot open %1 in the default browser: %2.
 
 Open that address in a web browser to reach the server&apos;s web interface.</source>
-        <extracomment>%1 is the web interface&apos;s address, %2 what the opener said, in English.</extracomment>
+        <extracomment>%1 is the web interface&apos;s address, %2 why the opener could not open it.</extracomment>
         <translation>%1 を既定のブラウザーで開けません: %2。
 
 サーバーの Web インターフェースを使うには、このアドレスを Web ブラウザーで開いてください。</translation>
@@ -255,12 +312,54 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>Project Locked</source>
         <extracomment>Button in the state &quot;the server&apos;s project is locked&quot;.</extracomment>
-        <translation>プロジェクトはロック中</translation>
+        <translation>プロジェクトロック中</translation>
     </message>
     <message>
         <source>Lock Project</source>
         <extracomment>Button: lock the server&apos;s project against changes.</extracomment>
         <translation>プロジェクトをロック</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessListing</name>
+    <message>
+        <source>%1 crashed and printed nothing</source>
+        <translation>%1 がクラッシュし、何も出力しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 crashed: %2</source>
+        <translation>%1 がクラッシュしました: %2</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2 and printed nothing</source>
+        <translation>%1 が終了コード %2 で終了し、何も出力しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2: %3</source>
+        <translation>%1 が終了コード %2 で終了しました: %3</translation>
+    </message>
+    <message>
+        <source>%1 printed nothing</source>
+        <translation>%1 は何も出力しませんでした</translation>
+    </message>
+    <message>
+        <source>%1 printed no process table: %2</source>
+        <translation>%1 はプロセス一覧を出力しませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 the reason.</extracomment>
+        <translation>%1 を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 ms and was killed</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 が %2 ミリ秒以内に終了しなかったため、強制終了しました</translation>
+    </message>
+    <message>
+        <source>%1 did not start within %2 ms</source>
+        <extracomment>%1 is the process lister&apos;s path (such as /bin/ps), %2 a number of milliseconds.</extracomment>
+        <translation>%1 が %2 ミリ秒以内に起動しませんでした</translation>
     </message>
 </context>
 <context>
@@ -273,6 +372,323 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
         <source>Serial port %1</source>
         <extracomment>Screen reader name of a serial port field; %1 is the slot number (0-5).</extracomment>
         <translation>シリアルポート %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfiguration</name>
+    <message>
+        <source>%1 was readable by other accounts (mode %2); it is now %3, as the mail relay client accepts no other.</source>
+        <extracomment>%1 is a file path, %2 and %3 file modes such as 0644 and 0600.</extracomment>
+        <translation>%1 は他のアカウントから読み取り可能でした (パーミッション %2)。リレークライアントは他のパーミッションを受け付けないため、%3 に変更しました。</translation>
+    </message>
+    <message>
+        <source>it belongs to %1, and saved by %2 it would belong to %2 with mode %3, which %1 cannot read (the server may run as %1); save it as %1 or as root</source>
+        <extracomment>The reason a file was not saved: %1 and %2 are account names, %3 a file mode such as 0600. root is the system&apos;s administrator account.</extracomment>
+        <translation>このファイルの所有者は %1 ですが、%2 が保存すると所有者が %2、パーミッションが %3 となり、%1 から読み取れなくなります (サーバーは %1 として動作している可能性があります)。%1 または root として保存してください</translation>
+    </message>
+    <message>
+        <source>the file is not writable (%1)</source>
+        <extracomment>The reason a file was not saved: %1 is the reason from the system.</extracomment>
+        <translation>ファイルに書き込めません (%1)</translation>
+    </message>
+    <message>
+        <source>the folder %1 was replaced while it was being saved</source>
+        <extracomment>The reason a file was not saved: %1 is a folder path.</extracomment>
+        <translation>保存中にフォルダー %1 が置き換えられました</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1), so it was left as it is</source>
+        <extracomment>The reason a file was not saved: %1 says why it could not be read.</extracomment>
+        <translation>ファイルを読み取れないため (%1)、変更していません</translation>
+    </message>
+    <message>
+        <source>another program kept changing the file</source>
+        <extracomment>The reason a file was not saved: it changed again each time it was read.</extracomment>
+        <translation>別のプログラムがファイルを変更し続けました</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <extracomment>%1 is a file path, %2 the reason.</extracomment>
+        <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>another writer of the settings in %1 (%2) kept them locked for more than %3 s, so nothing was changed; try again</source>
+        <extracomment>%1 is a folder path, %2 who held the lock (one or more processes, such as &quot;process 1234 (nerolanctl) of nerolan&quot;), %3 a number of seconds.</extracomment>
+        <translation>%1 の設定を書き込む別のプログラム (%2) が %3 秒を超えてロックしていたため、何も変更していません。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>a process that is gone now</source>
+        <extracomment>Who held the lock: the process let go of it and ended meanwhile.</extracomment>
+        <translation>既に終了したプロセス</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be locked against other writers (%2)</source>
+        <extracomment>%1 is a folder path, %2 the reason from the system.</extracomment>
+        <translation>フォルダー %1 を他の書き込みプログラムに対してロックできません (%2)</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a folder&quot;.</extracomment>
+        <translation>通常のファイル</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>名前付きパイプ</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>キャラクターデバイス</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>ブロックデバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>What a path is, completing &quot;%1 is %2, not a regular file&quot;.</extracomment>
+        <translation>通常のファイル以外</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be opened (%2)</source>
+        <extracomment>%1 is a folder path, %2 the reason from the system.</extracomment>
+        <translation>フォルダー %1 を開けません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder; links in the server&apos;s folders are not followed</source>
+        <extracomment>%1 is a path, %2 what is there instead, such as &quot;a symbolic link&quot;.</extracomment>
+        <translation>%1 は%2であり、フォルダーではありません。サーバーのフォルダー内のリンクはたどりません</translation>
+    </message>
+    <message>
+        <source>a process outside this one&apos;s view</source>
+        <extracomment>A process holding the lock that this program cannot see (another PID namespace).</extracomment>
+        <translation>このプログラムからは見えないプロセス</translation>
+    </message>
+    <message>
+        <source>process %1 (%2) of %3</source>
+        <extracomment>%1 is a process id, %2 the program&apos;s name, %3 the account it runs as.</extracomment>
+        <translation>%3 のプロセス %1 (%2)</translation>
+    </message>
+    <message>
+        <source>process %1 (%2)</source>
+        <extracomment>%1 is a process id, %2 the program&apos;s name.</extracomment>
+        <translation>プロセス %1 (%2)</translation>
+    </message>
+    <message>
+        <source>process %1 of %2</source>
+        <extracomment>%1 is a process id, %2 the account it runs as.</extracomment>
+        <translation>%2 のプロセス %1</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <extracomment>%1 is a process id.</extracomment>
+        <translation>プロセス %1</translation>
+    </message>
+    <message>
+        <source>the rights of %1, the owner of the folder, could not be taken</source>
+        <extracomment>%1 is the name of an account of this system.</extracomment>
+        <translation>フォルダーの所有者 %1 の権限に切り替えられませんでした</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2). The setting was not changed.</source>
+        <extracomment>%1 is a folder path, %2 the reason.</extracomment>
+        <translation>フォルダー %1 を作成できませんでした (%2)。設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>something else of that name is there</source>
+        <extracomment>The reason why a folder could not be created: a file (or anything but a folder) of the folder&apos;s name is there already.</extracomment>
+        <translation>同じ名前の別の項目が既に存在します</translation>
+    </message>
+    <message>
+        <source>The project folder %1 has a name that is not UTF-8 text; it cannot be stored. The setting was not changed.</source>
+        <extracomment>%1 is the folder&apos;s path as far as it can be shown.</extracomment>
+        <translation>プロジェクトフォルダー %1 の名前は UTF-8 テキストではないため、保存できません。設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The data-log folder %1 has a name that is not UTF-8 text; it cannot be stored. The setting was not changed.</source>
+        <extracomment>%1 is the folder&apos;s path as far as it can be shown.</extracomment>
+        <translation>データログフォルダー %1 の名前は UTF-8 テキストではないため、保存できません。設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The project folder</source>
+        <translation>プロジェクトフォルダー</translation>
+    </message>
+    <message>
+        <source>The data-log folder</source>
+        <translation>データログフォルダー</translation>
+    </message>
+    <message>
+        <source>%1 The setting was not changed.</source>
+        <extracomment>%1 is a whole sentence that says why a folder was refused.</extracomment>
+        <translation>%1設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The SMTP server</source>
+        <translation>SMTP サーバー</translation>
+    </message>
+    <message>
+        <source>The SMTP port</source>
+        <translation>SMTP ポート</translation>
+    </message>
+    <message>
+        <source>The sender address</source>
+        <translation>送信元アドレス</translation>
+    </message>
+    <message>
+        <source>The SMTP user</source>
+        <translation>SMTP ユーザー</translation>
+    </message>
+    <message>
+        <source>The SMTP password</source>
+        <translation>SMTP パスワード</translation>
+    </message>
+    <message>
+        <source>TLS cannot be off while STARTTLS is on: the relay client would send the password in clear text.</source>
+        <translation>STARTTLS がオンの間は TLS をオフにできません。リレークライアントがパスワードを平文で送信してしまいます。</translation>
+    </message>
+    <message>
+        <source>The mail relay needs a server and a port: until both are set, no alert mail can be sent.</source>
+        <translation>メールリレーにはサーバーとポートが必要です。両方を設定するまで、アラームメールは送信できません。</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file; it was left as it is</source>
+        <extracomment>%1 is a file path, %2 what is there instead, such as &quot;a named pipe&quot;.</extracomment>
+        <translation>%1 は%2であり、通常のファイルではないため、変更していません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is a file path, %2 the reason.</extracomment>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be looked at (%2)</source>
+        <extracomment>%1 is a file path, %2 the reason from the system.</extracomment>
+        <translation>%1 を確認できません (%2)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than a settings file ever holds (%3 at most); it was left as it is</source>
+        <extracomment>%1 is a file path, %2 and %3 numbers of bytes.</extracomment>
+        <translation>%1 のサイズは %2 バイトで、設定ファイルとしては大きすぎます (最大 %3)。変更していません</translation>
+    </message>
+    <message>
+        <source>%1 grew beyond %2 bytes while it was read; it was left as it is</source>
+        <extracomment>%1 is a file path, %2 a number of bytes.</extracomment>
+        <translation>%1 は読み取り中に %2 バイトを超えました。変更していません</translation>
+    </message>
+    <message>
+        <source>%1 cannot begin with a tab: the relay client would drop it.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP user&quot;.</extracomment>
+        <translation>%1の先頭にタブは使えません。リレークライアントが削除してしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot end with a tab: the relay client would drop it.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP user&quot;.</extracomment>
+        <translation>%1の末尾にタブは使えません。リレークライアントが削除してしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot end with a carriage return: the relay client would drop it.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP user&quot;.</extracomment>
+        <translation>%1の末尾に復帰文字 (CR) は使えません。リレークライアントが削除してしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot begin and end with a double quote: the relay client would take them for quoting and use the text without them.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP password&quot;.</extracomment>
+        <translation>%1の先頭と末尾を二重引用符にすることはできません。リレークライアントが引用符として扱い、引用符を除いたテキストを使用してしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a NUL character: the relay client would cut the text there.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP password&quot;.</extracomment>
+        <translation>%1に NUL 文字は使えません。リレークライアントがそこでテキストを切り捨ててしまいます。</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from 1 to 65535 without a leading zero: the relay client rejects any other port and reads a leading zero as octal.</source>
+        <extracomment>%1 names the port field as the subject of the sentence, e.g. &quot;The SMTP port&quot;.</extracomment>
+        <translation>%1には先頭にゼロを付けない 1 から 65535 までの数値を指定してください。リレークライアントはそれ以外のポートを拒否し、先頭のゼロを 8 進数として解釈します。</translation>
+    </message>
+    <message>
+        <source>The text for %1</source>
+        <extracomment>The subject of a refusal: %1 is a serial device of the server, e.g. /dev/ttyS0.</extracomment>
+        <translation>%1 のテキスト</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not one of the values the modem settings offer.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The port speed&quot;; %2 is the value given.</extracomment>
+        <translation>%1「%2」はモデム設定で選べる値ではありません。</translation>
+    </message>
+    <message>
+        <source>The PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>The SMS centre number</source>
+        <translation>SMS センター番号</translation>
+    </message>
+    <message>
+        <source>The SMS count limit</source>
+        <translation>SMS の最大数</translation>
+    </message>
+    <message>
+        <source>The modem port</source>
+        <translation>モデムのポート</translation>
+    </message>
+    <message>
+        <source>The port speed</source>
+        <translation>通信速度</translation>
+    </message>
+    <message>
+        <source>The stop bits</source>
+        <translation>ストップビット</translation>
+    </message>
+    <message>
+        <source>The data bits</source>
+        <translation>データビット</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a space: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP server&quot;.</extracomment>
+        <translation>%1にスペースは使えません。ファイルから正しく読み戻せなくなります。</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a comma: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The text for /dev/ttyS0&quot;.</extracomment>
+        <translation>%1にカンマは使えません。ファイルから正しく読み戻せなくなります。</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain a line feed: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, e.g. &quot;The SMTP server&quot;.</extracomment>
+        <translation>%1に改行は使えません。ファイルから正しく読み戻せなくなります。</translation>
+    </message>
+    <message>
+        <source>%1 cannot contain the character &quot;%2&quot;: it could not be read back from the file.</source>
+        <extracomment>%1 names a field as the subject of the sentence, %2 is one character.</extracomment>
+        <translation>%1に文字「%2」は使えません。ファイルから正しく読み戻せなくなります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable settings key.</source>
+        <extracomment>%1 is a key of the server&apos;s settings file.</extracomment>
+        <translation>「%1」は使用できる設定キーではありません。</translation>
+    </message>
+    <message>
+        <source>The value of %1</source>
+        <extracomment>The subject of a refusal: %1 is a key of the server&apos;s settings file, e.g. http_port.</extracomment>
+        <translation>%1 の値</translation>
     </message>
 </context>
 <context>
@@ -312,7 +728,7 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
     <message>
         <source>%1 could not be examined (%2); %3 is not run.</source>
-        <extracomment>%1 is a file or folder, %2 the system&apos;s reason (English), %3 the alerting tool&apos;s path.</extracomment>
+        <extracomment>%1 is a file or folder, %2 the system&apos;s reason, %3 the alerting tool&apos;s path.</extracomment>
         <translation>%1 を確認できませんでした (%2)。%3 は実行しません。</translation>
     </message>
     <message>
@@ -495,7 +911,7 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     </message>
     <message>
         <source>The server is running again.</source>
-        <translation>サーバーは再び稼働しています。</translation>
+        <translation>サーバーの稼働が再開しました。</translation>
     </message>
 </context>
 <context>
@@ -508,12 +924,75 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>Waiting for the server&apos;s processes</source>
         <extracomment>One check found the server&apos;s processes missing; the next check decides.</extracomment>
-        <translation>サーバーのプロセスを待っています</translation>
+        <translation>サーバープロセスを待機中</translation>
     </message>
     <message>
         <source>No Nerolan server found at %1</source>
         <extracomment>%1 is a folder path.</extracomment>
         <translation>%1 に Nerolan サーバーが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>操作は許可されていません</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラー</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>デバイスまたはリソースが使用中です</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>ファイルが既に存在します</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き領域がありません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスク使用量の上限を超えました</translation>
+    </message>
+    <message>
+        <source>No locks available</source>
+        <translation>利用できるロックがありません</translation>
     </message>
 </context>
 <context>
@@ -526,7 +1005,7 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>the alerting tool did not finish in time (%1 s) and was stopped.</source>
         <extracomment>%1 is a number of seconds.</extracomment>
-        <translation>通知ツールが時間内 (%1 秒) に終了しなかったため、停止しました。</translation>
+        <translation>通知ツールが制限時間 (%1 秒) 内に終了しなかったため、強制終了しました。</translation>
     </message>
     <message>
         <source>the alerting tool ended abnormally.</source>
@@ -583,7 +1062,7 @@ Open that address in a web browser to reach the server&apos;s web interface.</so
     <message>
         <source>The test SMS request could not be delivered: %1</source>
         <extracomment>%1 says why (the SMS request port did not answer, refused, ...).</extracomment>
-        <translation>テスト SMS の要求を届けられませんでした: %1</translation>
+        <translation>テスト SMS の要求を送信できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -650,13 +1129,20 @@ Qt %5
         <source>Bottom left</source>
         <translation>左下</translation>
     </message>
+    <message>
+        <source>Cannot remember where the panel opens: %1.</source>
+        <extracomment>%1 says why the app&apos;s own settings file could not be written.</extracomment>
+        <translation>パネルの表示位置を記憶できません: %1。</translation>
+    </message>
 </context>
 <context>
     <name>myTask</name>
-    <message>
+    <message numerus="yes">
         <source>Process: %1 is not running. Please restart PC</source>
-        <extracomment>The names of the server&apos;s processes that were not found take the place of %1 (they are names and stay as they are).</extracomment>
-        <translation>次のプロセスが実行されていません: %1。PC を再起動してください。</translation>
+        <extracomment>The names of the server&apos;s processes that were not found take the place of %1 (they are names and stay as they are), as a list; the plural form follows how many there are.</extracomment>
+        <translation>
+            <numerusform>次のプロセスが実行されていません: %1。PC を再起動してください。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Communication module is not responding. Please restart PC.</source>
@@ -664,7 +1150,7 @@ Qt %5
     </message>
     <message>
         <source>The process list could not be read: %1</source>
-        <extracomment>%1 is the process lister&apos;s own message, in English as the system gave it.</extracomment>
+        <extracomment>%1 says why: the process lister could not be started, failed or printed no table.</extracomment>
         <translation>プロセス一覧を読み取れませんでした: %1</translation>
     </message>
 </context>

@@ -1,5 +1,8 @@
 #include "ServerProgramAccount.h"
 
+#include "SystemErrorWording.h"
+#include "Wording.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,27 +16,8 @@
 
 namespace {
 
-// A text in the operator's language beside the same text in English, for the log.
-struct Wording {
-    QString translated;
-    QString english;
-
-    // Names, paths and numbers read the same in both.
-    Wording(const QString &same)
-        : translated(same)
-        , english(same) {}
-    Wording(QString inLanguage, QString inEnglish)
-        : translated(std::move(inLanguage))
-        , english(std::move(inEnglish)) {}
-};
-
 template <typename... Parts> Wording phrase(const char *source, const Parts &...parts) {
-    const QString translated = QCoreApplication::translate("ServerProgramAccount", source);
-    const QString english = QString::fromUtf8(source);
-    if constexpr (sizeof...(parts) == 0)
-        return {translated, english};
-    else // one pass over the placeholders: a path holding "%2" stays as it is
-        return {translated.arg(parts.translated...), english.arg(parts.english...)};
+    return Wording::translate("ServerProgramAccount", source).arg(parts...);
 }
 
 //: %1 is a file or folder of the server, %2 who besides root can change it (an account such as
@@ -49,7 +33,7 @@ const char *const kLinkInRootsFolder =
 const char *const kOwnerWithoutAccount =
     QT_TRANSLATE_NOOP("ServerProgramAccount",
                       "%1 belongs to uid %2, which has no account on this system; %3 is not run.");
-//: %1 is a file or folder, %2 the system's reason (English), %3 the alerting tool's path.
+//: %1 is a file or folder, %2 the system's reason, %3 the alerting tool's path.
 const char *const kNotExamined =
     QT_TRANSLATE_NOOP("ServerProgramAccount", "%1 could not be examined (%2); %3 is not run.");
 //: %1 is the alerting tool's path, %2 the server folder.
@@ -102,8 +86,7 @@ struct WayDown {
 };
 
 Wording notExamined(const QString &what, int error, const QString &program) {
-    return phrase(kNotExamined, Wording(what), Wording(qt_error_string(error)),
-                  Wording(program));
+    return phrase(kNotExamined, Wording(what), systemErrorWording(error), Wording(program));
 }
 
 // Every step below the root is opened relative to the folder above it, without following a

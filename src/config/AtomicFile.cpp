@@ -4,9 +4,9 @@
 #include "FolderDescriptor.h"
 #include "FolderOwnerRights.h"
 #include "RegularFileRead.h"
+#include "SystemErrorWording.h"
 #include "TemporarySibling.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,14 +33,8 @@ namespace {
 // How often a change is made again when the file keeps changing under us before giving up.
 constexpr int kChangeAttempts = 5;
 
-QString couldNotRead(const QString &path, const QString &reason) {
-    return QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString couldNotSave(const QString &path, const QString &reason) {
-    //: %1 is a file path, %2 the reason from the system.
-    return QCoreApplication::translate("AtomicFile", "Could not save %1: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+Wording couldNotRead(const QString &path, const Wording &reason) {
+    return cannotReadFile(QDir::toNativeSeparators(path), reason);
 }
 
 // A secret file that everyone may read is said once per file and run: the operator may have
@@ -143,7 +137,7 @@ RegularFileRead readForWrite(const FolderDescriptor &folder, const QString &name
 struct Plan {
     std::optional<mode_t> mode;     // nothing: the default of a new file
     std::optional<struct stat> old; // the replaced file; nothing when there is none
-    QString notice;                 // told after the write succeeded
+    Wording notice;                 // told after the write succeeded
 };
 
 Plan planFor(const QString &shown, const EntryCheck &entry, Access access) {
@@ -166,8 +160,10 @@ Plan planFor(const QString &shown, const EntryCheck &entry, Access access) {
     case Access::OwnerOnly:
         plan.mode = S_IRUSR | S_IWUSR;
         if (status.st_mode & (S_IRWXG | S_IRWXO))
-            plan.notice = QStringLiteral("%1 was readable by other accounts (mode %2); it is "
-                                         "now %3, as the mail relay client accepts no other.")
+            //: %1 is a file path, %2 and %3 file modes such as 0644 and 0600.
+            plan.notice = Wording::translate("ServerConfiguration",
+                                             "%1 was readable by other accounts (mode %2); it is "
+                                             "now %3, as the mail relay client accepts no other.")
                               .arg(shown, modeText(status.st_mode), modeText(*plan.mode));
         break;
     }
@@ -176,12 +172,15 @@ Plan planFor(const QString &shown, const EntryCheck &entry, Access access) {
 
 // Whether the old owner `owner` can read the file `writer` would leave it with; the reason when
 // not. Root reads whatever the mode says.
-bool ownerCanRead(uid_t owner, uid_t writer, gid_t group, mode_t mode, QString *error) {
+bool ownerCanRead(uid_t owner, uid_t writer, gid_t group, mode_t mode, Wording *error) {
     if (writer == owner || owner == 0 || canReadAsNonOwner(owner, group, mode))
         return true;
-    *error = QStringLiteral("it belongs to %1, and saved by %2 it would belong to %2 with mode "
-                            "%3, which %1 cannot read (the server may run as %1); save it as %1 "
-                            "or as root")
+    //: The reason a file was not saved: %1 and %2 are account names, %3 a file mode such as
+    //: 0600. root is the system's administrator account.
+    *error = Wording::translate("ServerConfiguration",
+                                "it belongs to %1, and saved by %2 it would belong to %2 with mode "
+                                "%3, which %1 cannot read (the server may run as %1); save it as "
+                                "%1 or as root")
                  .arg(accountName(owner), accountName(writer), modeText(mode));
     return false;
 }
@@ -202,10 +201,10 @@ bool isOwnGroup(gid_t group) {
 // runs under, could not read the file it would get. A new file written by root goes to the
 // folder's owner, for the same reason (working with that owner's rights, it already does).
 bool keepOwner(TemporarySibling &file, const FolderDescriptor &folder, const Plan &plan,
-               FolderOwnerRights &rights, QString *error) {
+               FolderOwnerRights &rights, Wording *error) {
     const std::optional<struct stat> created = file.status();
     if (!created) {
-        *error = qt_error_string(errno);
+        *error = systemErrorWording(errno);
         return false;
     }
     struct stat wanted {};
@@ -235,7 +234,7 @@ bool keepOwner(TemporarySibling &file, const FolderDescriptor &folder, const Pla
 // What keepOwner decides, without a file to decide it on: for a check run, which creates
 // nothing. A new file is made with the writer's user and group (the folder's group where the
 // folder passes it on) and the plan's mode, which it always has for a file that exists.
-bool ownerWouldBeKept(const FolderDescriptor &folder, const Plan &plan, QString *error) {
+bool ownerWouldBeKept(const FolderDescriptor &folder, const Plan &plan, Wording *error) {
     if (!plan.old || ::geteuid() == 0)
         return true;
     const struct stat &wanted = *plan.old;
@@ -271,7 +270,7 @@ enum class Attempt { Written, Unchanged, Failed, FileChanged };
 // and works with `rights`.
 Attempt writeOnce(const FolderDescriptor &folder, const QString &name, const QByteArray &content,
                   Access access, FolderOwnerRights &rights, const RegularFileRead &current,
-                  const RegularFileRead *expected, QString *error, QString *notice) {
+                  const RegularFileRead *expected, Wording *error, Wording *notice) {
     const QString shown = folder.pathOf(name);
     const QByteArray encodedName = QFile::encodeName(name);
     const EntryCheck entry = EntryCheck::of(folder, name);
@@ -283,7 +282,9 @@ Attempt writeOnce(const FolderDescriptor &folder, const QString &name, const QBy
     // replacing it. Checked with the rights the write has (the folder owner's, for root).
     if (entry.exists &&
         ::faccessat(folder.fd(), encodedName.constData(), W_OK, AT_EACCESS) != 0) {
-        *error = QStringLiteral("the file is not writable (%1)").arg(qt_error_string(errno));
+        //: The reason a file was not saved: %1 is the reason from the system.
+        *error = Wording::translate("ServerConfiguration", "the file is not writable (%1)")
+                     .arg(systemErrorWording(errno));
         return Attempt::Failed;
     }
     const Plan plan = planFor(shown, entry, access);
@@ -320,7 +321,7 @@ Attempt writeOnce(const FolderDescriptor &folder, const QString &name, const QBy
         return Attempt::Failed;
     }
     if (!plan.notice.isEmpty()) {
-        qCWarning(lcFileModes).noquote() << plan.notice;
+        qCWarning(lcFileModes).noquote() << plan.notice.english;
         *notice = plan.notice;
     }
     return Attempt::Written;
@@ -332,7 +333,7 @@ struct WritePlace {
     FolderDescriptor folder;
     QString name;
     std::optional<FolderOwnerRights> rights;
-    QString error;
+    Wording error;
 };
 
 void prepare(WritePlace &place, const QString &path, const ConfigFolderLock &lock) {
@@ -347,7 +348,9 @@ void prepare(WritePlace &place, const QString &path, const ConfigFolderLock &loc
         return;
     }
     if (lock.folderId() != std::pair(place.folder.status().st_dev, place.folder.status().st_ino)) {
-        place.error = QStringLiteral("the folder %1 was replaced while it was being saved")
+        //: The reason a file was not saved: %1 is a folder path.
+        place.error = Wording::translate("ServerConfiguration",
+                                         "the folder %1 was replaced while it was being saved")
                           .arg(place.folder.path());
         return;
     }
@@ -419,7 +422,7 @@ namespace {
 // The outcome of a write that reached its end: written, or left alone as it already held the
 // content. Either way what the file now holds is recorded for the rest of the run.
 WriteResult concluded(Attempt attempt, const QString &path, const RegularFileRead &before,
-                      const QByteArray &content, const QString &notice) {
+                      const QByteArray &content, const Wording &notice) {
     record(path, before, content);
     if (attempt == Attempt::Unchanged)
         return WriteResult::unchanged();
@@ -436,8 +439,8 @@ WriteResult writeWhole(const QString &path, const QByteArray &content, Access ac
     prepare(place, path, lock);
     if (!place.error.isEmpty())
         return WriteResult::failure(couldNotSave(path, place.error));
-    QString error;
-    QString notice;
+    Wording error;
+    Wording notice;
     // Read only to tell whether the write would change anything; a file that cannot be read is
     // replaced as before, since the caller gave its whole new content.
     const RegularFileRead current = readForWrite(place.folder, place.name, path);
@@ -457,14 +460,15 @@ WriteResult rewrite(const QString &path, const ContentChange &change, Access acc
     for (int attempt = 0; attempt < kChangeAttempts; ++attempt) {
         const RegularFileRead before = readForWrite(place.folder, place.name, path);
         if (!before.error.isEmpty())
-            return WriteResult::failure(
-                couldNotSave(path, QStringLiteral("the file cannot be read (%1), so it was "
-                                                  "left as it is")
-                                       .arg(before.error)));
+            return WriteResult::failure(couldNotSave(
+                //: The reason a file was not saved: %1 says why it could not be read.
+                path, Wording::translate("ServerConfiguration",
+                                         "the file cannot be read (%1), so it was left as it is")
+                          .arg(before.error)));
         const QByteArray content =
             change(before.exists ? std::optional<QByteArray>(before.bytes) : std::nullopt);
-        QString error;
-        QString notice;
+        Wording error;
+        Wording notice;
         const Attempt outcome = writeOnce(place.folder, place.name, content, access,
                                           *place.rights, before, &before, &error, &notice);
         if (outcome == Attempt::Written || outcome == Attempt::Unchanged)
@@ -473,8 +477,15 @@ WriteResult rewrite(const QString &path, const ContentChange &change, Access acc
             return WriteResult::failure(couldNotSave(path, error));
         // The file changed under us: make the change again on what it holds now.
     }
-    return WriteResult::failure(
-        couldNotSave(path, QStringLiteral("another program kept changing the file")));
+    return WriteResult::failure(couldNotSave(
+        //: The reason a file was not saved: it changed again each time it was read.
+        path, Wording::translate("ServerConfiguration", "another program kept changing the file")));
+}
+
+Wording couldNotSave(const QString &path, const Wording &reason) {
+    //: %1 is a file path, %2 the reason.
+    return Wording::translate("ServerConfiguration", "Could not save %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace AtomicFile

@@ -37,7 +37,7 @@ enum class Access {
 struct FileContent {
     bool exists = false;
     QByteArray bytes;
-    QString error; // "cannot read <path>: <reason>", or "<path> is a named pipe, ..."
+    Wording error; // "cannot read <path>: <reason>", or "<path> is a named pipe, ..."
 
     bool readable() const { return exists && error.isEmpty(); }
 };
@@ -62,6 +62,9 @@ WriteResult writeWhole(const QString &path, const QByteArray &content, Access ac
 // An existing file that cannot be read is not replaced: its content would be lost.
 using ContentChange = std::function<QByteArray(const std::optional<QByteArray> &current)>;
 WriteResult rewrite(const QString &path, const ContentChange &change, Access access);
+
+// The refusal of a write of `path` that failed for `reason`.
+Wording couldNotSave(const QString &path, const Wording &reason);
 
 // A check run (nerolanctl --dry-run): from now on every write of this process takes the lock,
 // reads the file and makes every check a write makes (the entry, its mode, the owner keeping

@@ -2,10 +2,10 @@
 
 #include "FolderDescriptor.h"
 #include "FolderLockHolders.h"
+#include "SystemErrorWording.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,11 +44,11 @@ bool heldOnlyByNonWriters(const QList<FolderLockHolder> &holders) {
     });
 }
 
-QString describeHolders(const QList<FolderLockHolder> &holders) {
-    QStringList described;
+Wording describeHolders(const QList<FolderLockHolder> &holders) {
+    QList<Wording> described;
     for (const FolderLockHolder &holder : holders)
         described.append(holder.description());
-    return described.join(QStringLiteral(", "));
+    return Wording::list(described);
 }
 
 enum class Outcome { Locked, HeldByNonWriters, Busy, Failed };
@@ -87,6 +87,16 @@ Outcome lockWithin(const FolderDescriptor &folder, std::chrono::milliseconds bou
 
 } // namespace
 
+Wording ConfigFolderLock::busyRefusal(const QString &folder, const Wording &holders,
+                                      std::chrono::milliseconds bound) {
+    //: %1 is a folder path, %2 who held the lock (one or more processes, such as "process 1234
+    //: (nerolanctl) of nerolan"), %3 a number of seconds.
+    return Wording::translate("ServerConfiguration",
+                              "another writer of the settings in %1 (%2) kept them locked for "
+                              "more than %3 s, so nothing was changed; try again")
+        .arg(folder, holders, QString::number(double(bound.count()) / 1000.0));
+}
+
 void ConfigFolderLock::setWaitBound(std::chrono::milliseconds bound) {
     const std::lock_guard guard(registryMutex);
     waitBound = bound;
@@ -123,21 +133,23 @@ ConfigFolderLock::ConfigFolderLock(const QString &file, std::chrono::millisecond
         qCWarning(lcFolderLock,
                   "the settings in %s are locked by %s, which cannot change them; writing "
                   "without waiting for it",
-                  qPrintable(shown), qPrintable(describeHolders(holders)));
+                  qPrintable(shown), qPrintable(describeHolders(holders).english));
         break;
     case Outcome::Busy:
         m_busy = true;
-        m_holders = holders.isEmpty() ? QStringLiteral("a process that is gone now")
-                                      : describeHolders(holders);
-        m_error = QStringLiteral("another writer of the settings in %1 (%2) kept them locked "
-                                 "for more than %3 s, so nothing was changed; try again")
-                      .arg(shown, m_holders)
-                      .arg(double(bound.count()) / 1000.0);
+        m_holders = holders.isEmpty()
+                        //: Who held the lock: the process let go of it and ended meanwhile.
+                        ? Wording::translate("ServerConfiguration", "a process that is gone now")
+                        : describeHolders(holders);
+        m_error = busyRefusal(shown, m_holders, bound);
         return;
     case Outcome::Failed:
         if (!locksUnsupported(error)) {
-            m_error = QStringLiteral("the folder %1 cannot be locked against other writers (%2)")
-                          .arg(shown, qt_error_string(error));
+            //: %1 is a folder path, %2 the reason from the system.
+            m_error = Wording::translate("ServerConfiguration",
+                                         "the folder %1 cannot be locked against other writers "
+                                         "(%2)")
+                          .arg(shown, systemErrorWording(error));
             return;
         }
         qCWarning(lcFolderLock, "%s cannot be locked (%s); writing without serialising writers",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wording.h"
+
 #include <QString>
 
 #include <chrono>
@@ -53,12 +55,17 @@ public:
     // Not held only because another writer held the lock for the whole bound: trying again
     // later may succeed. False when held, and for every other failure.
     bool heldByAnotherWriter() const { return m_busy; }
-    // Who held it then ("process 1234 (flock) of nerolan"), for a caller that words the refusal
-    // itself after waiting in its own way.
-    QString holderDescription() const { return m_holders; }
+    // Who held it then ("process 1234 (flock) of nerolan"), for a caller that waited in its own
+    // way and refuses with busyRefusal().
+    Wording holderDescription() const { return m_holders; }
     // Why the lock is not held, in words for the operator; names the holder when another
     // writer kept it.
-    QString errorString() const { return m_error; }
+    Wording errorString() const { return m_error; }
+
+    // The refusal when another writer (`holders`) kept the settings in `folder` locked for the
+    // whole of `bound`.
+    static Wording busyRefusal(const QString &folder, const Wording &holders,
+                               std::chrono::milliseconds bound);
 
     // For tests that hold the lock from outside and want the refusal quickly.
     static void setWaitBound(std::chrono::milliseconds bound);
@@ -67,6 +74,6 @@ private:
     std::pair<dev_t, ino_t> m_folder{};
     bool m_held = false;
     bool m_busy = false;
-    QString m_holders;
-    QString m_error;
+    Wording m_holders;
+    Wording m_error;
 };

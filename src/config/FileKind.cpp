@@ -2,23 +2,31 @@
 
 #include <sys/stat.h>
 
-QString describeFileKind(mode_t mode) {
+Wording describeFileKind(mode_t mode) {
     switch (mode & S_IFMT) {
     case S_IFREG:
-        return QStringLiteral("a regular file");
+        //: What a path is, completing "%1 is %2, not a folder".
+        return Wording::translate("ServerConfiguration", "a regular file");
     case S_IFDIR:
-        return QStringLiteral("a folder");
+        //: What a path is, completing "%1 is %2, not a regular file".
+        return Wording::translate("ServerConfiguration", "a folder");
     case S_IFLNK:
-        return QStringLiteral("a symbolic link");
+        //: What a path is, completing "%1 is %2, not a regular file".
+        return Wording::translate("ServerConfiguration", "a symbolic link");
     case S_IFIFO:
-        return QStringLiteral("a named pipe");
+        //: What a path is, completing "%1 is %2, not a regular file".
+        return Wording::translate("ServerConfiguration", "a named pipe");
     case S_IFCHR:
-        return QStringLiteral("a character device");
+        //: What a path is, completing "%1 is %2, not a regular file".
+        return Wording::translate("ServerConfiguration", "a character device");
     case S_IFBLK:
-        return QStringLiteral("a block device");
+        //: What a path is, completing "%1 is %2, not a regular file".
+        return Wording::translate("ServerConfiguration", "a block device");
     case S_IFSOCK:
-        return QStringLiteral("a socket");
+        //: What a path is, completing "%1 is %2, not a regular file".
+        return Wording::translate("ServerConfiguration", "a socket");
     default:
-        return QStringLiteral("not a regular file");
+        //: What a path is, completing "%1 is %2, not a regular file".
+        return Wording::translate("ServerConfiguration", "not a regular file");
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "Wording.h"
 
 #include <sys/types.h>
 
 // What a directory entry is, in the words a refusal uses: "a symbolic link", "a named pipe",
 // "a character device", ... Only regular files are read and written in the server's folders.
-QString describeFileKind(mode_t mode);
+Wording describeFileKind(mode_t mode);

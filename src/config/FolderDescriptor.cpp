@@ -2,6 +2,7 @@
 
 #include "FileKind.h"
 #include "ServerSuite.h"
+#include "SystemErrorWording.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,16 +24,24 @@ QString absoluteClean(const QString &path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+Wording cannotOpen(const QString &shown, int error) {
+    //: %1 is a folder path, %2 the reason from the system.
+    return Wording::translate("ServerConfiguration", "the folder %1 cannot be opened (%2)")
+        .arg(shown, systemErrorWording(error));
+}
+
 // Why `name` in the folder `parentFd` could not be opened as a folder without following it.
-QString whyNotAFolder(int parentFd, const QByteArray &name, const QString &shown, int error) {
+Wording whyNotAFolder(int parentFd, const QByteArray &name, const QString &shown, int error) {
     struct stat status {};
     if ((error == ELOOP || error == ENOTDIR) &&
         ::fstatat(parentFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
         !S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 is %2, not a folder; links in the server's folders are not "
-                              "followed")
+        //: %1 is a path, %2 what is there instead, such as "a symbolic link".
+        return Wording::translate("ServerConfiguration",
+                                  "%1 is %2, not a folder; links in the server's folders are "
+                                  "not followed")
             .arg(shown, describeFileKind(status.st_mode));
-    return QStringLiteral("the folder %1 cannot be opened (%2)").arg(shown, qt_error_string(error));
+    return cannotOpen(shown, error);
 }
 
 // The whole way down in one call where the kernel offers it (Linux 5.6): no link followed and
@@ -63,8 +72,7 @@ FolderDescriptor FolderDescriptor::open(const QString &path) {
 
     int fd = ::open(QFile::encodeName(start).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        folder.m_error = QStringLiteral("the folder %1 cannot be opened (%2)")
-                             .arg(QDir::toNativeSeparators(start), qt_error_string(errno));
+        folder.m_error = cannotOpen(QDir::toNativeSeparators(start), errno);
         return folder;
     }
     QString reached = start;
@@ -90,8 +98,7 @@ FolderDescriptor FolderDescriptor::open(const QString &path) {
         }
     }
     if (::fstat(fd, &folder.m_status) != 0) {
-        folder.m_error = QStringLiteral("the folder %1 cannot be opened (%2)")
-                             .arg(folder.m_path, qt_error_string(errno));
+        folder.m_error = cannotOpen(folder.m_path, errno);
         ::close(fd);
         return folder;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wording.h"
+
 #include <QString>
 
 #include <sys/stat.h>
@@ -32,7 +34,7 @@ public:
     // Its owner, group and mode as opened.
     const struct stat &status() const { return m_status; }
     // Why it is not open: the path and the reason.
-    QString errorString() const { return m_error; }
+    Wording errorString() const { return m_error; }
 
     // The path of `name` in this folder, for messages.
     QString pathOf(const QString &name) const;
@@ -41,5 +43,5 @@ private:
     int m_fd = -1;
     QString m_path;
     struct stat m_status {};
-    QString m_error;
+    Wording m_error;
 };

@@ -65,15 +65,24 @@ QString commandOf(pid_t pid) {
 
 } // namespace
 
-QString FolderLockHolder::description() const {
+// Each names one process holding the lock, in a list after "another writer of the settings".
+Wording FolderLockHolder::description() const {
+    const QString number = QString::number(pid);
     if (pid == 0)
-        return QStringLiteral("a process outside this one's view");
-    QString text = QStringLiteral("process %1").arg(pid);
+        //: A process holding the lock that this program cannot see (another PID namespace).
+        return Wording::translate("ServerConfiguration", "a process outside this one's view");
+    if (!command.isEmpty() && !account.isEmpty())
+        //: %1 is a process id, %2 the program's name, %3 the account it runs as.
+        return Wording::translate("ServerConfiguration", "process %1 (%2) of %3")
+            .arg(number, command, account);
     if (!command.isEmpty())
-        text += QStringLiteral(" (%1)").arg(command);
+        //: %1 is a process id, %2 the program's name.
+        return Wording::translate("ServerConfiguration", "process %1 (%2)").arg(number, command);
     if (!account.isEmpty())
-        text += QStringLiteral(" of %1").arg(account);
-    return text;
+        //: %1 is a process id, %2 the account it runs as.
+        return Wording::translate("ServerConfiguration", "process %1 of %2").arg(number, account);
+    //: %1 is a process id.
+    return Wording::translate("ServerConfiguration", "process %1").arg(number);
 }
 
 QList<FolderLockHolder> folderLockHolders(const struct stat &folder) {

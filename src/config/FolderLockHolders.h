@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wording.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,7 +20,7 @@ struct FolderLockHolder {
     bool canWriteFolder = true; // assumed where it cannot be told
 
     // "process 1234 (flock) of nobody", for messages.
-    QString description() const;
+    Wording description() const;
 };
 
 // The processes holding a flock() on `folder` now (not the ones waiting for it).

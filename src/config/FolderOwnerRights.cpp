@@ -79,7 +79,10 @@ FolderOwnerRights::~FolderOwnerRights() {
 void FolderOwnerRights::enter() {
     if (!setThreadGroups(m_groups) || !setThreadFsGid(m_gid) || !setThreadFsUid(m_uid)) {
         leave();
-        m_error = QStringLiteral("the rights of %1, the owner of the folder, could not be taken")
+        //: %1 is the name of an account of this system.
+        m_error = Wording::translate("ServerConfiguration",
+                                     "the rights of %1, the owner of the folder, could not be "
+                                     "taken")
                       .arg(accountName(m_uid));
         return;
     }

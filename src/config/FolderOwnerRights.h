@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wording.h"
+
 #include <QString>
 
 #include <sys/stat.h>
@@ -25,7 +27,7 @@ public:
 
     // False when the rights could not be changed; nothing may then be done in the folder.
     bool isActive() const { return m_error.isEmpty(); }
-    QString errorString() const { return m_error; }
+    Wording errorString() const { return m_error; }
     // Whether root works as another account now.
     bool isSwitched() const { return m_switched; }
     uid_t uid() const { return m_uid; }
@@ -60,5 +62,5 @@ private:
     std::vector<gid_t> m_groups;
     gid_t m_ownGid = 0;
     std::vector<gid_t> m_ownGroups;
-    QString m_error;
+    Wording m_error;
 };

@@ -3,9 +3,9 @@
 #include "AtomicFile.h"
 #include "DecimalText.h"
 #include "StorableText.h"
+#include "SystemErrorWording.h"
 #include "loadSaveSettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,19 +28,19 @@ bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-WriteResult folderNotCreated(const QString &path, const QString &reason) {
+WriteResult folderNotCreated(const QString &path, const Wording &reason) {
     qCWarning(lcFolders).noquote() << QStringLiteral("Error: Create folder failed %1").arg(path);
     return WriteResult::failure(
-        //: %1 is a folder path, %2 the reason from the system.
-        QCoreApplication::translate(
-            "GeneralSettingsRules",
-            "The folder %1 could not be created (%2). The setting was not changed.")
+        //: %1 is a folder path, %2 the reason.
+        Wording::translate("ServerConfiguration",
+                           "The folder %1 could not be created (%2). The setting was not changed.")
             .arg(path, reason));
 }
 
-QString somethingElseThere() {
-    return QCoreApplication::translate("GeneralSettingsRules",
-                                       "something else of that name is there");
+Wording somethingElseThere() {
+    //: The reason why a folder could not be created: a file (or anything but a folder) of the
+    //: folder's name is there already.
+    return Wording::translate("ServerConfiguration", "something else of that name is there");
 }
 
 // A check run makes no folder: whether the folder is there, or the nearest part of its path
@@ -58,9 +58,9 @@ WriteResult plannedFolder(const QString &path) {
     if (!QFileInfo(existing).isDir())
         return folderNotCreated(path, existing == QDir::cleanPath(path)
                                           ? somethingElseThere()
-                                          : qt_error_string(ENOTDIR));
+                                          : systemErrorWording(ENOTDIR));
     if (::access(QFile::encodeName(existing).constData(), W_OK | X_OK) != 0)
-        return folderNotCreated(path, qt_error_string(errno));
+        return folderNotCreated(path, systemErrorWording(errno));
     return WriteResult::success();
 }
 
@@ -73,23 +73,40 @@ WriteResult createFolder(const QString &path) {
     // An existing folder counts as created (unchanged); anything else in its place does not.
     if (!error && QFileInfo(path).isDir())
         return made ? WriteResult::success() : WriteResult::unchanged();
-    return folderNotCreated(path, error ? QString::fromLocal8Bit(error.message())
-                                        : somethingElseThere());
+    return folderNotCreated(path, error ? systemErrorWording(error.value()) : somethingElseThere());
 }
+
+enum class ChosenFolder { Project, Datalog };
 
 // The main settings file ends a value at a space, so a folder with one would be read back cut
 // and the server would use another folder; a line feed would start a line of its own. A
 // replacement character is what a name whose bytes are not UTF-8 decodes to: stored, it would
 // name a folder other than the chosen one.
-WriteResult refuseFolderPath(const QString &fieldName, const QString &path) {
+WriteResult refuseFolderPath(ChosenFolder chosen, const QString &path) {
+    const bool project = chosen == ChosenFolder::Project;
+    if (path.contains(QChar::ReplacementCharacter) && project)
+        //: %1 is the folder's path as far as it can be shown.
+        return WriteResult::failure(Wording::translate("ServerConfiguration",
+                                                       "The project folder %1 has a name that is "
+                                                       "not UTF-8 text; it cannot be stored. The "
+                                                       "setting was not changed.")
+                                        .arg(path));
     if (path.contains(QChar::ReplacementCharacter))
-        return WriteResult::failure(
-            QStringLiteral("%1 %2 has a name that is not UTF-8 text; it cannot be stored. The "
-                           "setting was not changed.")
-                .arg(fieldName, path));
+        //: %1 is the folder's path as far as it can be shown.
+        return WriteResult::failure(Wording::translate("ServerConfiguration",
+                                                       "The data-log folder %1 has a name that "
+                                                       "is not UTF-8 text; it cannot be stored. "
+                                                       "The setting was not changed.")
+                                        .arg(path));
+    const Wording fieldName =
+        project ? Wording::translate("ServerConfiguration", "The project folder")
+                : Wording::translate("ServerConfiguration", "The data-log folder");
     WriteResult storable = refuseCharacters(fieldName, path, u" \n");
     if (!storable)
-        storable.error += QStringLiteral(" The setting was not changed.");
+        //: %1 is a whole sentence that says why a folder was refused.
+        storable.error =
+            Wording::translate("ServerConfiguration", "%1 The setting was not changed.")
+                .arg(storable.error);
     return storable;
 }
 
@@ -135,9 +152,7 @@ std::optional<int> storableIntegerTextValue(QStringView text) {
 WriteResult changeProjectFolder(const QString &chosen) {
     // Clean, so that the root gives /prj and not //prj.
     const QString projectFolder = QDir::cleanPath(chosen + QStringLiteral("/prj"));
-    if (WriteResult storable =
-            refuseFolderPath(QStringLiteral("The project folder"), projectFolder);
-        !storable)
+    if (WriteResult storable = refuseFolderPath(ChosenFolder::Project, projectFolder); !storable)
         return storable;
     const WriteResult created = createFolder(projectFolder);
     if (!created)
@@ -151,9 +166,7 @@ WriteResult changeProjectFolder(const QString &chosen) {
 WriteResult changeDatalogFolder(const QString &chosen) {
     const QString datalogFolder = QDir::cleanPath(chosen);
     const QString ftpUserFolder = QDir::cleanPath(chosen + QStringLiteral("/ftpuser"));
-    if (WriteResult storable =
-            refuseFolderPath(QStringLiteral("The data-log folder"), ftpUserFolder);
-        !storable)
+    if (WriteResult storable = refuseFolderPath(ChosenFolder::Datalog, ftpUserFolder); !storable)
         return storable;
     const WriteResult created = createFolder(datalogFolder);
     if (!created)

@@ -13,7 +13,7 @@
 // limit" is stored, and what choosing a project or data-log folder creates and stores.
 namespace GeneralSettingsRules {
 
-// The language codes as the server stores them; the panel lists them as they are.
+// The language codes as the server stores them; the panel lists them by their own names.
 inline constexpr std::array<QStringView, 5> kOfferedLanguages{u"en", u"ge", u"jp", u"cs", u"zh"};
 bool isOfferedLanguage(QStringView code);
 

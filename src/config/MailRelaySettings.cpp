@@ -5,7 +5,6 @@
 #include "RelayClientValues.h"
 #include "StorableText.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -59,13 +58,15 @@ MailRelaySettings MailRelaySettings::load(const QString &path) {
 }
 
 WriteResult MailRelaySettings::validate() const {
-    const std::pair<const char *, const QString *> fields[] = {
-        {"The SMTP server", &server},      {"The SMTP port", &port},
-        {"The sender address", &mailFrom}, {"The SMTP user", &user},
-        {"The SMTP password", &password},
+    // Each field as the subject of the refusal that names it.
+    const std::pair<Wording, const QString *> fields[] = {
+        {Wording::translate("ServerConfiguration", "The SMTP server"), &server},
+        {Wording::translate("ServerConfiguration", "The SMTP port"), &port},
+        {Wording::translate("ServerConfiguration", "The sender address"), &mailFrom},
+        {Wording::translate("ServerConfiguration", "The SMTP user"), &user},
+        {Wording::translate("ServerConfiguration", "The SMTP password"), &password},
     };
-    for (const auto &[name, value] : fields) {
-        const QString fieldName = QString::fromLatin1(name);
+    for (const auto &[fieldName, value] : fields) {
         WriteResult result = refuseCharacters(fieldName, *value, u" \n");
         if (result)
             result = value == &port ? refusePortTheRelayClientMisreads(fieldName, *value)
@@ -82,19 +83,20 @@ void MailRelaySettings::setStarttls(bool on) {
         tls = true;
 }
 
-std::optional<QString> MailRelaySettings::starttlsWithoutTls() const {
+std::optional<Wording> MailRelaySettings::starttlsWithoutTls() const {
     if (!starttls || tls)
         return std::nullopt;
-    return QStringLiteral("TLS cannot be off while STARTTLS is on: the relay client would send "
-                          "the password in clear text.");
+    return Wording::translate("ServerConfiguration",
+                              "TLS cannot be off while STARTTLS is on: the relay client would "
+                              "send the password in clear text.");
 }
 
-std::optional<QString> MailRelaySettings::incompleteRelayWarning() const {
+std::optional<Wording> MailRelaySettings::incompleteRelayWarning() const {
     if (!server.isEmpty() && !port.isEmpty())
         return std::nullopt;
-    return QCoreApplication::translate("MailRelaySettings",
-                                       "The mail relay needs a server and a port: until both "
-                                       "are set, no alert mail can be sent.");
+    return Wording::translate("ServerConfiguration",
+                              "The mail relay needs a server and a port: until both are set, no "
+                              "alert mail can be sent.");
 }
 
 QByteArray MailRelaySettings::toFileContent() const {

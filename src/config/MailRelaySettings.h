@@ -41,11 +41,11 @@ struct MailRelaySettings {
     // clear text. The panel's TLS box cannot be unticked while STARTTLS is ticked; a writer
     // without that box refuses the pair with this text. Not part of validate(): a file that
     // already holds the pair loads and saves unchanged in the panel, as it always has.
-    std::optional<QString> starttlsWithoutTls() const;
+    std::optional<Wording> starttlsWithoutTls() const;
     // Told after a save that left the server or the port empty. Such a save is kept, as the
     // operator may fill the relay in later, but the relay client rejects the whole file until
     // both are set, and the server's alert mails stop without anyone noticing.
-    std::optional<QString> incompleteRelayWarning() const;
+    std::optional<Wording> incompleteRelayWarning() const;
     QByteArray toFileContent() const;
     // Checks, then replaces the file, readable by its owner only: it holds the relay password,
     // and the relay client refuses a password file that others can read.

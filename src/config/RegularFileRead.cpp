@@ -2,6 +2,7 @@
 
 #include "FileKind.h"
 #include "FolderDescriptor.h"
+#include "SystemErrorWording.h"
 
 #include <QFile>
 
@@ -12,20 +13,28 @@
 
 namespace {
 
-QString notARegularFile(const QString &shown, mode_t mode) {
-    return QStringLiteral("%1 is %2, not a regular file; it was left as it is")
+Wording notARegularFile(const QString &shown, mode_t mode) {
+    //: %1 is a file path, %2 what is there instead, such as "a named pipe".
+    return Wording::translate("ServerConfiguration",
+                              "%1 is %2, not a regular file; it was left as it is")
         .arg(shown, describeFileKind(mode));
 }
 
 } // namespace
+
+Wording cannotReadFile(const QString &shown, const Wording &reason) {
+    //: %1 is a file path, %2 the reason.
+    return Wording::translate("ServerConfiguration", "cannot read %1: %2").arg(shown, reason);
+}
 
 EntryCheck EntryCheck::of(const FolderDescriptor &folder, const QString &name) {
     EntryCheck check;
     if (::fstatat(folder.fd(), QFile::encodeName(name).constData(), &check.status,
                   AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
-            check.error = QStringLiteral("%1 cannot be looked at (%2)")
-                              .arg(folder.pathOf(name), qt_error_string(errno));
+            //: %1 is a file path, %2 the reason from the system.
+            check.error = Wording::translate("ServerConfiguration", "%1 cannot be looked at (%2)")
+                              .arg(folder.pathOf(name), systemErrorWording(errno));
         check.exists = errno != ENOENT;
         return check;
     }
@@ -53,8 +62,7 @@ RegularFileRead RegularFileRead::from(const FolderDescriptor &folder, const QStr
             return read;
         }
         read.error = errno == ELOOP ? notARegularFile(shown, S_IFLNK)
-                                    : QStringLiteral("cannot read %1: %2")
-                                          .arg(shown, qt_error_string(errno));
+                                    : cannotReadFile(shown, systemErrorWording(errno));
         return read;
     }
     // Replaced between the look and the open: what was opened is what counts.
@@ -64,11 +72,12 @@ RegularFileRead RegularFileRead::from(const FolderDescriptor &folder, const QStr
         return read;
     }
     if (read.status.st_size > kLargestFile) {
-        read.error = QStringLiteral("%1 holds %2 bytes, more than a settings file ever holds "
-                                    "(%3 at most); it was left as it is")
-                         .arg(shown)
-                         .arg(qint64(read.status.st_size))
-                         .arg(kLargestFile);
+        //: %1 is a file path, %2 and %3 numbers of bytes.
+        read.error = Wording::translate("ServerConfiguration",
+                                        "%1 holds %2 bytes, more than a settings file ever holds "
+                                        "(%3 at most); it was left as it is")
+                         .arg(shown, QString::number(qint64(read.status.st_size)),
+                              QString::number(kLargestFile));
         ::close(fd);
         return read;
     }
@@ -87,7 +96,7 @@ RegularFileRead RegularFileRead::from(const FolderDescriptor &folder, const QStr
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            read.error = QStringLiteral("cannot read %1: %2").arg(shown, qt_error_string(errno));
+            read.error = cannotReadFile(shown, systemErrorWording(errno));
             break;
         }
         if (n == 0)
@@ -97,10 +106,11 @@ RegularFileRead RegularFileRead::from(const FolderDescriptor &folder, const QStr
     ::close(fd);
     read.bytes.truncate(got);
     if (read.error.isEmpty() && got > kLargestFile)
-        read.error = QStringLiteral("%1 grew beyond %2 bytes while it was read; it was left as "
-                                    "it is")
-                         .arg(shown)
-                         .arg(kLargestFile);
+        //: %1 is a file path, %2 a number of bytes.
+        read.error = Wording::translate("ServerConfiguration",
+                                        "%1 grew beyond %2 bytes while it was read; it was left "
+                                        "as it is")
+                         .arg(shown, QString::number(kLargestFile));
     if (!read.error.isEmpty())
         read.bytes.clear();
     return read;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wording.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,7 @@ struct RegularFileRead {
 
     bool exists = false;
     QByteArray bytes;
-    QString error;        // set when the entry exists but cannot be read as a file
+    Wording error;         // set when the entry exists but cannot be read as a file
     struct stat status {}; // the file as read, when it exists and could be opened
 
     bool readable() const { return exists && error.isEmpty(); }
@@ -25,12 +27,15 @@ struct RegularFileRead {
     static RegularFileRead from(const FolderDescriptor &folder, const QString &name);
 };
 
+// "cannot read <path>: <reason>", the refusal of a read.
+Wording cannotReadFile(const QString &shown, const Wording &reason);
+
 // The status of `name` in the folder without following it; the error when it exists but is
 // anything other than a regular file. Nothing set in either when there is no such entry.
 struct EntryCheck {
     bool exists = false;
     struct stat status {};
-    QString error;
+    Wording error;
 
     static EntryCheck of(const FolderDescriptor &folder, const QString &name);
 };

@@ -1,7 +1,5 @@
 #include "RelayClientValues.h"
 
-#include "StorableText.h"
-
 #include <algorithm>
 
 namespace {
@@ -9,37 +7,58 @@ namespace {
 // What the client trims from a value, beyond the space and the line feed, which the file cannot
 // hold anywhere. A carriage return is dropped only at the end, as part of a CR LF line end;
 // vertical tabs and form feeds are kept.
-constexpr QStringView kTrimmedAtTheStart = u"\t";
-constexpr QStringView kTrimmedAtTheEnd = u"\t\r";
+bool trimmedAtTheStart(QChar c) {
+    return c == u'\t';
+}
 
-WriteResult refuseTrimmed(const QString &fieldName, const char *where, QChar character) {
-    return WriteResult::failure(
-        QStringLiteral("%1 cannot %2 with %3: the relay client would drop it.")
-            .arg(fieldName, QString::fromLatin1(where), describeCharacter(character)));
+bool trimmedAtTheEnd(QChar c) {
+    return c == u'\t' || c == u'\r';
+}
+
+// Whole sentences for each end and character, so that a language words them its own way.
+Wording trimmedRefusal(const Wording &fieldName, bool atTheStart, QChar character) {
+    //: %1 names a field as the subject of the sentence, e.g. "The SMTP user".
+    if (atTheStart)
+        return Wording::translate("ServerConfiguration",
+                                  "%1 cannot begin with a tab: the relay client would drop it.")
+            .arg(fieldName);
+    if (character == u'\t')
+        //: %1 names a field as the subject of the sentence, e.g. "The SMTP user".
+        return Wording::translate("ServerConfiguration",
+                                  "%1 cannot end with a tab: the relay client would drop it.")
+            .arg(fieldName);
+    //: %1 names a field as the subject of the sentence, e.g. "The SMTP user".
+    return Wording::translate("ServerConfiguration", "%1 cannot end with a carriage return: the "
+                                                     "relay client would drop it.")
+        .arg(fieldName);
 }
 
 } // namespace
 
-WriteResult refuseTextTheRelayClientMisreads(const QString &fieldName, QStringView value) {
+WriteResult refuseTextTheRelayClientMisreads(const Wording &fieldName, QStringView value) {
     if (value.isEmpty())
         return WriteResult::success();
     if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
         return WriteResult::failure(
-            QStringLiteral("%1 cannot begin and end with a double quote: the relay client would "
-                           "take them for quoting and use the text without them.")
+            //: %1 names a field as the subject of the sentence, e.g. "The SMTP password".
+            Wording::translate("ServerConfiguration",
+                               "%1 cannot begin and end with a double quote: the relay client "
+                               "would take them for quoting and use the text without them.")
                 .arg(fieldName));
     if (value.contains(QChar(u'\0')))
         return WriteResult::failure(
-            QStringLiteral("%1 cannot contain %2: the relay client would cut the text there.")
-                .arg(fieldName, describeCharacter(QChar(u'\0'))));
-    if (kTrimmedAtTheStart.contains(value.front()))
-        return refuseTrimmed(fieldName, "begin", value.front());
-    if (kTrimmedAtTheEnd.contains(value.back()))
-        return refuseTrimmed(fieldName, "end", value.back());
+            //: %1 names a field as the subject of the sentence, e.g. "The SMTP password".
+            Wording::translate("ServerConfiguration", "%1 cannot contain a NUL character: the "
+                                                      "relay client would cut the text there.")
+                .arg(fieldName));
+    if (trimmedAtTheStart(value.front()))
+        return WriteResult::failure(trimmedRefusal(fieldName, true, value.front()));
+    if (trimmedAtTheEnd(value.back()))
+        return WriteResult::failure(trimmedRefusal(fieldName, false, value.back()));
     return WriteResult::success();
 }
 
-WriteResult refusePortTheRelayClientMisreads(const QString &fieldName, QStringView port) {
+WriteResult refusePortTheRelayClientMisreads(const Wording &fieldName, QStringView port) {
     if (port.isEmpty())
         return WriteResult::success();
     const bool plainDecimal =
@@ -50,7 +69,10 @@ WriteResult refusePortTheRelayClientMisreads(const QString &fieldName, QStringVi
     if (isNumber && number >= 1 && number <= 65535)
         return WriteResult::success();
     return WriteResult::failure(
-        QStringLiteral("%1 must be a number from 1 to 65535 without a leading zero: the relay "
-                       "client rejects any other port and reads a leading zero as octal.")
+        //: %1 names the port field as the subject of the sentence, e.g. "The SMTP port".
+        Wording::translate("ServerConfiguration",
+                           "%1 must be a number from 1 to 65535 without a leading zero: the "
+                           "relay client rejects any other port and reads a leading zero as "
+                           "octal.")
             .arg(fieldName));
 }

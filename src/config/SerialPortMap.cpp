@@ -43,9 +43,11 @@ SerialPortMap SerialPortMap::load(const QString &path) {
 
 WriteResult SerialPortMap::validate() const {
     for (int slot = 0; slot < kSlotCount; ++slot) {
+        //: The subject of a refusal: %1 is a serial device of the server, e.g. /dev/ttyS0.
+        const Wording fieldName =
+            Wording::translate("ServerConfiguration", "The text for %1").arg(serverPortName(slot));
         WriteResult result =
-            refuseCharacters(QStringLiteral("The text for %1").arg(serverPortName(slot)),
-                             texts[static_cast<std::size_t>(slot)], u",\n");
+            refuseCharacters(fieldName, texts[static_cast<std::size_t>(slot)], u",\n");
         if (!result)
             return result;
     }

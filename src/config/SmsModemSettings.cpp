@@ -20,12 +20,15 @@ void chooseIfListed(QString &choice, const std::array<QStringView, N> &items, QS
 }
 
 template <std::size_t N>
-WriteResult refuseUnlisted(const QString &fieldName, const QString &value,
+WriteResult refuseUnlisted(const Wording &fieldName, const QString &value,
                            const std::array<QStringView, N> &items) {
     if (isItemOf(items, value))
         return WriteResult::success();
     return WriteResult::failure(
-        QStringLiteral("%1 \"%2\" is not one of the values the modem settings offer.")
+        //: %1 names a field as the subject of the sentence, e.g. "The port speed"; %2 is the
+        //: value given.
+        Wording::translate("ServerConfiguration",
+                           "%1 \"%2\" is not one of the values the modem settings offer.")
             .arg(fieldName, value));
 }
 
@@ -76,21 +79,25 @@ SmsModemSettings SmsModemSettings::load(const QString &path, SmsModemSettings on
 }
 
 WriteResult SmsModemSettings::validate() const {
-    const std::pair<const char *, const QString *> texts[] = {
-        {"The PIN", &pin},
-        {"The SMS centre number", &smsc},
-        {"The SMS count limit", &rate},
-        {"The modem port", &port},
+    // Each field as the subject of the refusal that names it.
+    const std::pair<Wording, const QString *> texts[] = {
+        {Wording::translate("ServerConfiguration", "The PIN"), &pin},
+        {Wording::translate("ServerConfiguration", "The SMS centre number"), &smsc},
+        {Wording::translate("ServerConfiguration", "The SMS count limit"), &rate},
+        {Wording::translate("ServerConfiguration", "The modem port"), &port},
     };
-    for (const auto &[name, value] : texts) {
-        WriteResult result = refuseCharacters(QString::fromLatin1(name), *value, u" \n");
+    for (const auto &[fieldName, value] : texts) {
+        WriteResult result = refuseCharacters(fieldName, *value, u" \n");
         if (!result)
             return result;
     }
     for (WriteResult result :
-         {refuseUnlisted(QStringLiteral("The port speed"), speed, kSpeedItems),
-          refuseUnlisted(QStringLiteral("The stop bits"), stopBits, kStopBitItems),
-          refuseUnlisted(QStringLiteral("The data bits"), dataBits, kDataBitItems)}) {
+         {refuseUnlisted(Wording::translate("ServerConfiguration", "The port speed"), speed,
+                         kSpeedItems),
+          refuseUnlisted(Wording::translate("ServerConfiguration", "The stop bits"), stopBits,
+                         kStopBitItems),
+          refuseUnlisted(Wording::translate("ServerConfiguration", "The data bits"), dataBits,
+                         kDataBitItems)}) {
         if (!result)
             return result;
     }

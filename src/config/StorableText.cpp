@@ -2,31 +2,45 @@
 
 #include <QStringDecoder>
 
-QString describeCharacter(QChar character) {
+namespace {
+
+// One whole sentence for each character a file's format reserves, so that a language can put
+// the character where its grammar wants it.
+Wording cannotContain(const Wording &fieldName, QChar character) {
     switch (character.unicode()) {
     case u' ':
-        return QStringLiteral("a space");
+        //: %1 names a field as the subject of the sentence, e.g. "The SMTP server".
+        return Wording::translate("ServerConfiguration",
+                                  "%1 cannot contain a space: it could not be read back from "
+                                  "the file.")
+            .arg(fieldName);
     case u',':
-        return QStringLiteral("a comma");
+        //: %1 names a field as the subject of the sentence, e.g. "The text for /dev/ttyS0".
+        return Wording::translate("ServerConfiguration",
+                                  "%1 cannot contain a comma: it could not be read back from "
+                                  "the file.")
+            .arg(fieldName);
     case u'\n':
-        return QStringLiteral("a line feed");
-    case u'\r':
-        return QStringLiteral("a carriage return");
-    case u'\t':
-        return QStringLiteral("a tab");
-    case u'\0':
-        return QStringLiteral("a NUL character");
+        //: %1 names a field as the subject of the sentence, e.g. "The SMTP server".
+        return Wording::translate("ServerConfiguration",
+                                  "%1 cannot contain a line feed: it could not be read back "
+                                  "from the file.")
+            .arg(fieldName);
     default:
-        return QStringLiteral("the character \"%1\"").arg(character);
+        //: %1 names a field as the subject of the sentence, %2 is one character.
+        return Wording::translate("ServerConfiguration",
+                                  "%1 cannot contain the character \"%2\": it could not be read "
+                                  "back from the file.")
+            .arg(fieldName, QString(character));
     }
 }
 
-WriteResult refuseCharacters(const QString &fieldName, QStringView value, QStringView forbidden) {
+} // namespace
+
+WriteResult refuseCharacters(const Wording &fieldName, QStringView value, QStringView forbidden) {
     for (const QChar c : value) {
         if (forbidden.contains(c))
-            return WriteResult::failure(
-                QStringLiteral("%1 cannot contain %2: it could not be read back from the file.")
-                    .arg(fieldName, describeCharacter(c)));
+            return WriteResult::failure(cannotContain(fieldName, c));
     }
     return WriteResult::success();
 }

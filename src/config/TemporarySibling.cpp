@@ -1,5 +1,7 @@
 #include "TemporarySibling.h"
 
+#include "SystemErrorWording.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -68,8 +70,8 @@ TemporarySibling::~TemporarySibling() {
     discard();
 }
 
-bool TemporarySibling::fail(const QString &what) {
-    m_error = what.isEmpty() ? qt_error_string(errno) : what;
+bool TemporarySibling::fail(int error) {
+    m_error = systemErrorWording(error);
     discard();
     return false;
 }
@@ -85,11 +87,11 @@ bool TemporarySibling::create(std::optional<mode_t> mode) {
     }
     if (m_fd < 0) {
         m_name.clear(); // nothing of ours to remove
-        return fail({});
+        return fail(errno);
     }
     // Set exactly: the process's umask must not narrow the bits the file is meant to have.
     if (mode && ::fchmod(m_fd, *mode) != 0)
-        return fail({});
+        return fail(errno);
     return true;
 }
 
@@ -101,7 +103,7 @@ bool TemporarySibling::write(const QByteArray &content) {
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return fail(written == 0 ? qt_error_string(ENOSPC) : QString());
+            return fail(written == 0 ? ENOSPC : errno);
         data += written;
         left -= written;
     }
@@ -110,7 +112,7 @@ bool TemporarySibling::write(const QByteArray &content) {
 
 bool TemporarySibling::setOwner(uid_t owner, gid_t group) {
     if (::fchown(m_fd, owner, group) != 0)
-        return fail({});
+        return fail(errno);
     return true;
 }
 
@@ -129,11 +131,11 @@ bool TemporarySibling::flush() {
     // On disk before the rename: after a power cut the file is the old or the new content,
     // never an empty one.
     if (::fsync(m_fd) != 0 && errno != EINVAL)
-        return fail({});
+        return fail(errno);
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
-        return fail({});
+        return fail(errno);
     m_flushed = true;
     return true;
 }
@@ -142,7 +144,7 @@ bool TemporarySibling::commit() {
     if (!m_flushed && !flush())
         return false;
     if (::renameat(m_folder.fd(), m_name.constData(), m_folder.fd(), m_target.constData()) != 0)
-        return fail({});
+        return fail(errno);
     m_done = true;
     // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
     ::fsync(m_folder.fd());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderDescriptor.h"
+#include "Wording.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,14 +47,14 @@ public:
     // holds the content.
     bool commit();
 
-    QString errorString() const { return m_error; }
+    Wording errorString() const { return m_error; }
 
     // Removes the temporary files other writers of `targetName` left behind when they were
     // killed mid-save: those whose process is gone. Only regular files are removed.
     static void removeStranded(const FolderDescriptor &folder, const QString &targetName);
 
 private:
-    bool fail(const QString &what);
+    bool fail(int error); // keeps the system's reason, removes the file
     void discard(); // closes and removes the temporary file unless it was committed
 
     const FolderDescriptor &m_folder;
@@ -62,5 +63,5 @@ private:
     int m_fd = -1;
     bool m_flushed = false;
     bool m_done = false; // committed, or removed: nothing left to clean up
-    QString m_error;
+    Wording m_error;
 };

@@ -53,7 +53,9 @@ QString loadSaveSettings::changeSettingsInt(const QString &key, const QString &v
     if (!isUsableKey(key)) {
         if (!value.isNull())
             report(WriteResult::failure(
-                QStringLiteral("\"%1\" is not a usable settings key.").arg(key)));
+                //: %1 is a key of the server's settings file.
+                Wording::translate("ServerConfiguration", "\"%1\" is not a usable settings key.")
+                    .arg(key)));
         return {};
     }
     const QByteArray keyBytes = key.toUtf8();
@@ -63,8 +65,9 @@ QString loadSaveSettings::changeSettingsInt(const QString &key, const QString &v
     }
 
     // A line feed in the value would start a line of its own, i.e. set some other key.
-    WriteResult refused =
-        refuseCharacters(QStringLiteral("The value of %1").arg(key), value, u"\n");
+    //: The subject of a refusal: %1 is a key of the server's settings file, e.g. http_port.
+    WriteResult refused = refuseCharacters(
+        Wording::translate("ServerConfiguration", "The value of %1").arg(key), value, u"\n");
     if (!refused) {
         report(std::move(refused));
         return readSettings(key);

@@ -26,7 +26,7 @@ std::optional<CtlReply> takeWriteLock(std::optional<ConfigFolderLock> &lock, con
     if (lock->isHeld())
         return std::nullopt;
     return CtlReply::refused(QStringLiteral("write-failed"),
-                             QStringLiteral("Could not save %1: %2").arg(path, lock->errorString()));
+                             AtomicFile::couldNotSave(path, lock->errorString()).english);
 }
 
 std::optional<CtlReply> refuseUnreadable(const QString &path, bool mustBeUtf8) {
@@ -34,7 +34,7 @@ std::optional<CtlReply> refuseUnreadable(const QString &path, bool mustBeUtf8) {
     if (!content.exists)
         return std::nullopt;
     if (!content.error.isEmpty())
-        return CtlReply::refused(QStringLiteral("unreadable"), content.error);
+        return CtlReply::refused(QStringLiteral("unreadable"), content.error.english);
     if (mustBeUtf8 && !decodeUtf8Strictly(content.bytes))
         return CtlReply::refused(
             QStringLiteral("unreadable"),

@@ -90,7 +90,7 @@ CtlReply unknownKey(const QString &key, const QString &hint) {
 
 CtlReply storedOrFailed(const WriteResult &written, const QString &key, const QString &value) {
     if (!written)
-        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error.english);
     CtlReply reply;
     reply.lines << QStringLiteral("%1 %2").arg(key, value);
     reply.fields.insert(QStringLiteral("key"), key);
@@ -300,7 +300,7 @@ CtlReply folderCommand(const CtlOptions &options) {
     if (WriteResult storable =
             refuseCharacters(QStringLiteral("The folder %1").arg(which), chosen, u" \n");
         !storable)
-        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error.english);
     if (std::optional<CtlReply> refusal = refuseGeneralChange())
         return *refusal;
 
@@ -308,7 +308,7 @@ CtlReply folderCommand(const CtlOptions &options) {
     const WriteResult written = project ? GeneralSettingsRules::changeProjectFolder(chosen)
                                         : GeneralSettingsRules::changeDatalogFolder(chosen);
     if (!written)
-        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error.english);
     CtlReply reply;
     QJsonObject stored;
     const char *const keys[] = {loadSaveSettings::kProjectFolderKey,

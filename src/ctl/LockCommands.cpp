@@ -61,7 +61,7 @@ CtlReply lockCommand(const CtlOptions &options) {
     }
     const WriteResult written = loadSaveSettings::setGUIpasswd(*password);
     if (!written)
-        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error.english);
     return lockState(true, QStringLiteral("settings locked"), written.changed);
 }
 
@@ -83,6 +83,6 @@ CtlReply unlockCommand(const CtlOptions &options) {
                                  SettingsLockRules::kWrongPassword);
     const WriteResult written = loadSaveSettings::setGUIpasswd(QString());
     if (!written)
-        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error.english);
     return lockState(false, QStringLiteral("settings unlocked"), written.changed);
 }

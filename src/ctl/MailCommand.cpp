@@ -38,7 +38,7 @@ QJsonValue portValue(const MailRelaySettings &relay, QStringList &warnings) {
     if (const WriteResult readable =
             refusePortTheRelayClientMisreads(QStringLiteral("The stored port"), relay.port);
         !readable) {
-        warnings << readable.error;
+        warnings << readable.error.english;
         return QJsonValue(QJsonValue::Null);
     }
     return QJsonValue(relay.port.toInt());
@@ -149,26 +149,26 @@ CtlReply mailCommand(const CtlOptions &options) {
     }
     // The rules hold for the file as it will be, not only for the keys given: a relay that has
     // STARTTLS on already must not lose TLS to a later tls=off.
-    if (const std::optional<QString> clearText = relay.starttlsWithoutTls())
+    if (const std::optional<Wording> clearText = relay.starttlsWithoutTls())
         return invalidValue(QStringLiteral("tls"),
-                            *clearText + QStringLiteral(" Give tls=on or starttls=off"));
+                            clearText->english + QStringLiteral(" Give tls=on or starttls=off"));
     if (const WriteResult storable = relay.validate(); !storable)
-        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error.english);
     if (password.value) {
         relay.password = *password.value;
         if (const WriteResult storable = relay.validate(); !storable)
-            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error.english);
     }
     const WriteResult written = relay.save(path);
     if (!written)
-        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error.english);
 
     QStringList warnings;
-    if (const std::optional<QString> incomplete = relay.incompleteRelayWarning())
-        warnings << *incomplete;
+    if (const std::optional<Wording> incomplete = relay.incompleteRelayWarning())
+        warnings << incomplete->english;
     CtlReply reply = shown(relay, warnings);
     if (!written.notice.isEmpty())
-        reply.lines << QStringLiteral("note: ") + written.notice;
+        reply.lines << QStringLiteral("note: ") + written.notice.english;
     if (written.changed)
         reply.lines << QStringLiteral("note: takes effect when the machine is restarted");
     reply.tellChanged(written.changed);

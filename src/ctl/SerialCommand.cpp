@@ -58,7 +58,7 @@ CtlReply serialCommand(const CtlOptions &options) {
         const bool wasFilled = !map.texts[std::size_t(slot)].isEmpty();
         map.texts[std::size_t(slot)] = options.arguments[1];
         if (const WriteResult storable = map.validate(); !storable)
-            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error.english);
         // Saving an all-empty map writes nothing (the panel keeps the server's map that way), so
         // the last text cannot be cleared from here: say so rather than claim it was.
         if (map.isEmpty() && wasFilled)
@@ -69,7 +69,7 @@ CtlReply serialCommand(const CtlOptions &options) {
                     .arg(path));
         const WriteResult written = map.save(path);
         if (!written)
-            return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+            return CtlReply::refused(QStringLiteral("write-failed"), written.error.english);
         changed = written.changed;
     }
     const QString &text = map.texts[std::size_t(slot)];

@@ -128,15 +128,15 @@ CtlReply smsCommand(const CtlOptions &options) {
     // Checked on the file as it will be; the choices (speed, stop and data bits) must be items
     // of their lists, as in the panel.
     if (const WriteResult storable = modem.validate(); !storable)
-        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+        return CtlReply::refused(QStringLiteral("invalid-value"), storable.error.english);
     if (pin.value) {
         modem.pin = *pin.value;
         if (const WriteResult storable = modem.validate(); !storable)
-            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error);
+            return CtlReply::refused(QStringLiteral("invalid-value"), storable.error.english);
     }
     const WriteResult written = modem.save(path);
     if (!written)
-        return CtlReply::refused(QStringLiteral("write-failed"), written.error);
+        return CtlReply::refused(QStringLiteral("write-failed"), written.error.english);
     CtlReply reply = shown(modem);
     if (written.changed)
         reply.lines << QStringLiteral("note: takes effect when the machine is restarted");

@@ -125,36 +125,43 @@ std::optional<QString> AppSettings::storedLanguage(const QString &file) {
 
 namespace {
 // Writes one key and keeps every other line of the file.
-bool storeValue(const char *key, const QString &value, QString *error, const QString &file) {
+// The reasons complete a sentence of the tray ("... could not be remembered: %1").
+bool storeValue(const char *key, const QString &value, Wording *error, const QString &file) {
     const QFileInfo info(file);
+    const QString shown = QDir::toNativeSeparators(file);
     // Written through QSettings, an unreadable file would come back holding only this key.
     if (info.exists() && !info.isReadable()) {
-        *error = QStringLiteral("%1 cannot be read, so it was left as it is")
-                     .arg(QDir::toNativeSeparators(file));
+        //: Why a choice could not be remembered: %1 is the app's own settings file.
+        *error = Wording::translate("AppSettings", "%1 cannot be read, so it was left as it is")
+                     .arg(shown);
         return false;
     }
     if (!QDir().mkpath(info.absolutePath())) {
-        *error = QStringLiteral("cannot create the folder %1")
+        //: Why a choice could not be remembered: %1 is a folder path.
+        *error = Wording::translate("AppSettings", "cannot create the folder %1")
                      .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
     QSettings stored(file, QSettings::IniFormat);
     if (stored.status() != QSettings::NoError) {
-        *error = QStringLiteral("%1 is not a valid settings file, so it was left as it is")
-                     .arg(QDir::toNativeSeparators(file));
+        //: Why a choice could not be remembered: %1 is the app's own settings file.
+        *error = Wording::translate("AppSettings",
+                                    "%1 is not a valid settings file, so it was left as it is")
+                     .arg(shown);
         return false;
     }
     stored.setValue(QLatin1String(key), value);
     stored.sync();
     if (stored.status() != QSettings::NoError) {
-        *error = QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(file));
+        //: Why a choice could not be remembered: %1 is the app's own settings file.
+        *error = Wording::translate("AppSettings", "cannot write %1").arg(shown);
         return false;
     }
     return true;
 }
 } // namespace
 
-bool AppSettings::storeServerRoot(const QString &root, QString *error, const QString &file) {
+bool AppSettings::storeServerRoot(const QString &root, Wording *error, const QString &file) {
     return storeValue(kServerRootKey, root, error, file);
 }
 
@@ -169,6 +176,6 @@ PanelCorner AppSettings::panelCorner(const QString &file) {
         .value_or(PanelCorners::kDefault);
 }
 
-bool AppSettings::storePanelCorner(PanelCorner corner, QString *error, const QString &file) {
+bool AppSettings::storePanelCorner(PanelCorner corner, Wording *error, const QString &file) {
     return storeValue(kPanelCornerKey, PanelCorners::key(corner), error, file);
 }

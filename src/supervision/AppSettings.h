@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PanelCorner.h"
+#include "Wording.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,15 +54,16 @@ public:
                                const QString &file = filePath());
 
     // Remembers the server root for the next runs. Other keys in the file stay as they are.
-    // On failure answers false with `error` saying why.
-    static bool storeServerRoot(const QString &root, QString *error,
+    // On failure answers false with `error` saying why (shown to the operator, logged in
+    // English).
+    static bool storeServerRoot(const QString &root, Wording *error,
                                 const QString &file = filePath());
 
     // The corner the panel opens at when the tray item's place is unknown. A missing, unreadable
     // or unknown stored value gives the default (top right) and is left in the file as it is.
     static PanelCorner panelCorner(const QString &file = filePath());
     // Remembers the corner; the same rules as storeServerRoot.
-    static bool storePanelCorner(PanelCorner corner, QString *error,
+    static bool storePanelCorner(PanelCorner corner, Wording *error,
                                  const QString &file = filePath());
     // The remembered language as stored, without any check; nothing when the key is absent or
     // the file cannot be read (the other values' reading says so).

@@ -92,7 +92,7 @@ MonitoringFindings runMonitoringCheck(std::chrono::milliseconds probeBound)
         // A fault of this machine, not news about the server: the engine must not page
         // anyone about a server that may well be running.
         findings.status = MonitoringFindings::Status::Unknown;
-        findings.summary = myTask::unreadableListingText(listing.failure);
+        findings.summary = myTask::unreadableListingText(listing.failure.english);
     } else if (findings.found[myTask::kCommunications] && !findings.probeAnswered) {
         // The tray's order: a running communications process that does not answer is the
         // fault to report, whatever else is missing.

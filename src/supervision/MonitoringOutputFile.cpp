@@ -48,5 +48,5 @@ QString writeMonitoringOutput(const QString &path, const QString &text) {
     const QString folder = folderRefusal(path);
     if (!folder.isEmpty())
         return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), folder);
-    return written.error;
+    return written.error.english;
 }

@@ -44,7 +44,7 @@ bool ProcessCheck::start() {
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart || process != m_process)
             return;
-        const QString failure = ProcessListing::startFailure(process->errorString());
+        const Wording failure = ProcessListing::startFailure(process->errorString());
         // The error can be raised inside start(); report from the event loop so callers
         // never see finished() before start() has returned.
         QTimer::singleShot(0, this, [this, process, failure] {

@@ -63,31 +63,50 @@ void ProcessListing::setTimeout(std::chrono::milliseconds timeout) {
 
 ProcessListing::Outcome ProcessListing::judge(QProcess::ExitStatus exitStatus, int exitCode,
                                               const QByteArray &output) {
+    // What the lister printed is quoted as it printed it.
     const QString said = listerMessage(output);
-    const QString saying =
-        said.isEmpty() ? QStringLiteral(" and printed nothing") : QStringLiteral(": ") + said;
-    if (exitStatus != QProcess::NormalExit)
-        return {{}, QStringLiteral("%1 crashed%2").arg(program(), saying)};
-    if (exitCode != 0)
+    const QString status = QString::number(exitCode);
+    if (exitStatus != QProcess::NormalExit && said.isEmpty())
+        //: %1 is the process lister's path (such as /bin/ps).
         return {
             {},
-            QStringLiteral("%1 exited with status %2%3").arg(program()).arg(exitCode).arg(saying)};
-    if (!hasTableHeader(output))
+            Wording::translate("ProcessListing", "%1 crashed and printed nothing").arg(program())};
+    if (exitStatus != QProcess::NormalExit)
+        //: %1 is the process lister's path (such as /bin/ps), %2 what it printed, as it did.
+        return {{}, Wording::translate("ProcessListing", "%1 crashed: %2").arg(program(), said)};
+    if (exitCode != 0 && said.isEmpty())
+        //: %1 is the process lister's path (such as /bin/ps), %2 its exit status.
         return {{},
-                said.isEmpty()
-                    ? QStringLiteral("%1 printed nothing").arg(program())
-                    : QStringLiteral("%1 printed no process table: %2").arg(program(), said)};
+                Wording::translate("ProcessListing", "%1 exited with status %2 and printed "
+                                                     "nothing")
+                    .arg(program(), status)};
+    if (exitCode != 0)
+        //: %1 is the process lister's path (such as /bin/ps), %2 its exit status, %3 what it
+        //: printed, as it did.
+        return {{},
+                Wording::translate("ProcessListing", "%1 exited with status %2: %3")
+                    .arg(program(), status, said)};
+    if (!hasTableHeader(output) && said.isEmpty())
+        //: %1 is the process lister's path (such as /bin/ps).
+        return {{}, Wording::translate("ProcessListing", "%1 printed nothing").arg(program())};
+    if (!hasTableHeader(output))
+        //: %1 is the process lister's path (such as /bin/ps), %2 what it printed, as it did.
+        return {{},
+                Wording::translate("ProcessListing", "%1 printed no process table: %2")
+                    .arg(program(), said)};
     return {output, {}};
 }
 
-QString ProcessListing::startFailure(const QString &errorString) {
-    return QStringLiteral("%1 could not be started: %2").arg(program(), errorString);
+Wording ProcessListing::startFailure(const QString &errorString) {
+    //: %1 is the process lister's path (such as /bin/ps), %2 the reason.
+    return Wording::translate("ProcessListing", "%1 could not be started: %2")
+        .arg(program(), errorString);
 }
 
-QString ProcessListing::timeoutFailure() {
-    return QStringLiteral("%1 did not finish within %2 ms and was killed")
-        .arg(program())
-        .arg(s_timeout.count());
+Wording ProcessListing::timeoutFailure() {
+    //: %1 is the process lister's path (such as /bin/ps), %2 a number of milliseconds.
+    return Wording::translate("ProcessListing", "%1 did not finish within %2 ms and was killed")
+        .arg(program(), QString::number(s_timeout.count()));
 }
 
 ProcessListing::Outcome ProcessListing::readBlocking() {
@@ -98,11 +117,11 @@ ProcessListing::Outcome ProcessListing::readBlocking() {
     ps.start(program(), arguments());
     Outcome outcome;
     if (!ps.waitForStarted(int(deadline.remainingTime()))) {
-        outcome.failure = ps.error() == QProcess::FailedToStart
-                              ? startFailure(ps.errorString())
-                              : QStringLiteral("%1 did not start within %2 ms")
-                                    .arg(program())
-                                    .arg(s_timeout.count());
+        //: %1 is the process lister's path (such as /bin/ps), %2 a number of milliseconds.
+        const Wording late = Wording::translate("ProcessListing", "%1 did not start within %2 ms")
+                                 .arg(program(), QString::number(s_timeout.count()));
+        outcome.failure =
+            ps.error() == QProcess::FailedToStart ? startFailure(ps.errorString()) : late;
         ps.kill();
         ps.waitForFinished(1000);
     } else if (!ps.waitForFinished(int(deadline.remainingTime())) &&
@@ -123,7 +142,7 @@ void ProcessListing::noteOutcome(const Outcome &outcome) {
             return;
         s_failing = true;
         qCWarning(lcSupervision).noquote()
-            << "process listing failed, counted as a failing check:" << outcome.failure;
+            << "process listing failed, counted as a failing check:" << outcome.failure.english;
         return;
     }
     if (!s_failing)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wording.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -18,10 +20,12 @@ public:
 
     static constexpr std::chrono::milliseconds kDefaultTimeout{10000};
 
-    // What one run gave: the process table, or why there is none.
+    // What one run gave: the process table, or why there is none: in the operator's language
+    // for the tray, in English for the log and --check, with what the lister itself printed
+    // as it printed it.
     struct Outcome {
         QByteArray listing;
-        QString failure; // empty when `listing` is a process table
+        Wording failure; // empty when `listing` is a process table
         bool readable() const { return failure.isEmpty(); }
     };
 
@@ -38,8 +42,8 @@ public:
     // Judges a lister that has ended: a crash, a non-zero exit status or output without the
     // table's header line is a failure, described with what the lister itself printed.
     static Outcome judge(QProcess::ExitStatus exitStatus, int exitCode, const QByteArray &output);
-    static QString startFailure(const QString &errorString);
-    static QString timeoutFailure();
+    static Wording startFailure(const QString &errorString);
+    static Wording timeoutFailure();
 
     // Every run reports its outcome here. A failing lister is logged once when it starts
     // failing, not on every check, so a missing ps does not flood the log every 27 seconds.

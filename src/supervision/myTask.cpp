@@ -1,6 +1,7 @@
 #include "myTask.h"
 
 #include "ProcessListing.h"
+#include "Wording.h"
 #include "stack.h"
 
 #include <QByteArrayView>
@@ -34,9 +35,9 @@ constexpr qint32 kGraceStart = 2;
 // The two error texts in English, as the log and the server's operators' records know them; the
 // tray shows them in the operator's language.
 //: The names of the server's processes that were not found take the place of %1 (they are
-//: names and stay as they are).
+//: names and stay as they are), as a list; the plural form follows how many there are.
 const char *const kMissingSource =
-    QT_TRANSLATE_NOOP("myTask", "Process: %1 is not running. Please restart PC");
+    QT_TRANSLATE_N_NOOP("myTask", "Process: %1 is not running. Please restart PC");
 const char *const kCommunicationsSource =
     QT_TRANSLATE_NOOP("myTask", "Communication module is not responding. Please restart PC.");
 
@@ -88,8 +89,8 @@ bool myTask::decide(const ProcessListing::Outcome &outcome) {
     if (!outcome.readable()) {
         // Without a process table nothing is known about the server: a failing check all the
         // same (the look stays as for any failure), but one that says what really went wrong.
-        const bool result = store(unreadableListingText(outcome.failure), Found{});
-        unreadableWhy = processesOK ? QString() : outcome.failure;
+        const bool result = store(unreadableListingText(outcome.failure.english), Found{});
+        unreadableWhy = processesOK ? QString() : outcome.failure.translated;
         return result;
     }
     return decide(outcome.listing);
@@ -154,21 +155,22 @@ QString myTask::getShownErrDesc() {
     if (errDesc == communicationsText())
         return QCoreApplication::translate("myTask", kCommunicationsSource);
     if (!unreadableWhy.isNull()) {
-        //: %1 is the process lister's own message, in English as the system gave it.
+        //: %1 says why: the process lister could not be started, failed or printed no table.
         return QCoreApplication::translate("myTask", "The process list could not be read: %1")
             .arg(unreadableWhy);
     }
-    const QString pattern = QCoreApplication::translate("myTask", kMissingSource);
-    // English keeps its text exactly as it always was, blanks included; a translation gets
-    // the names as a list.
-    if (pattern == QLatin1String(kMissingSource))
-        return errDesc;
     QStringList names;
     for (int i = 0; i < kWatchedCount; ++i) {
         if (!errFound[std::size_t(i)])
             names << displayName(i);
     }
-    return pattern.arg(names.join(QStringLiteral(", ")));
+    const QString pattern =
+        QCoreApplication::translate("myTask", kMissingSource, nullptr, int(names.size()));
+    // English keeps its text exactly as it always was, blanks included; a translation gets
+    // the names as a list, in the plural form their number asks for.
+    if (pattern == QLatin1String(kMissingSource))
+        return errDesc;
+    return pattern.arg(names.join(Wording::listSeparator()));
 }
 
 QString myTask::unreadableListingText(const QString &why) {

@@ -66,7 +66,8 @@ private:
     static QString errDesc;
     // What the last failing check found, for the shown text.
     static Found errFound;
-    // Why the process list could not be read, when that is the shown failure; null otherwise.
+    // Why the process list could not be read, in the operator's language, when that is the
+    // shown failure; null otherwise.
     static QString unreadableWhy;
     static QString lastFinding;
 

@@ -33,6 +33,6 @@ int main(int argc, char **argv) {
     }
     if (result)
         return 0;
-    std::fputs(result.error.toLocal8Bit().constData(), stdout);
+    std::fputs(result.error.english.toLocal8Bit().constData(), stdout);
     return 1;
 }

@@ -203,16 +203,16 @@ void AtomicFileTest::replacesContentAndKeepsOrSetsPermissions() {
     const WriteResult again = AtomicFile::writeWhole(path, "new\n", access);
     qInstallMessageHandler(previous);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QVERIFY2(again.ok, qPrintable(again.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
+    QVERIFY2(again.ok, qPrintable(again.error.english));
     QCOMPARE(warned.size(), warnings);
     const QString oldModeText = QStringLiteral("%1").arg(oldMode, 4, 8, QLatin1Char('0'));
     for (const QString &line : std::as_const(warned))
         QVERIFY2(line.contains(path) && line.contains(oldModeText), qPrintable(line));
-    QCOMPARE(!result.notice.isEmpty(), narrowed);
+    QCOMPARE(!result.notice.english.isEmpty(), narrowed);
     if (narrowed)
-        QCOMPARE(result.notice, warned.value(0));
-    QVERIFY(again.notice.isEmpty());
+        QCOMPARE(result.notice.english, warned.value(0));
+    QVERIFY(again.notice.english.isEmpty());
     QCOMPARE(readFile(path), QByteArray("new\n"));
     if (expectedMode >= 0)
         QCOMPARE(modeOf(path), expectedMode);
@@ -296,11 +296,11 @@ void AtomicFileTest::leavesAFileThatHoldsTheContentUntouched() {
                   path, [&](const std::optional<QByteArray> &) { return content; }, access)
             : AtomicFile::writeWhole(path, content, access);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(result.changed, changed);
     QCOMPARE(readFile(path), std::optional<QByteArray>(content));
     QCOMPARE(Stamp::of(path) == before, !changed);
-    QCOMPARE(result.notice.isEmpty(), !changed || expectedMode == oldMode);
+    QCOMPARE(result.notice.english.isEmpty(), !changed || expectedMode == oldMode);
     if (expectedMode >= 0)
         QCOMPARE(modeOf(path), expectedMode);
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("server.conf")}); // no leftovers
@@ -356,9 +356,9 @@ void AtomicFileTest::refusesWhatIsNotARegularFile() {
     QVERIFY(read.exists);
     QVERIFY(!read.readable());
     QVERIFY(read.bytes.isEmpty());
-    QStringList errors{read.error, changed.error};
+    QStringList errors{read.error.english, changed.error.english};
     if (!replaceable)
-        errors << whole.error;
+        errors << whole.error.english;
     for (const QString &error : errors) {
         QVERIFY2(error.contains(path), qPrintable(error));
         QVERIFY2(error.contains(said), qPrintable(error));
@@ -386,7 +386,7 @@ void AtomicFileTest::missingFolderFailsAndCreatesNothing() {
 
     QVERIFY(!whole.ok);
     QVERIFY(!changed.ok);
-    QVERIFY2(whole.error.contains(path), qPrintable(whole.error));
+    QVERIFY2(whole.error.english.contains(path), qPrintable(whole.error.english));
     QVERIFY(entriesOf(dir.path()).isEmpty());
 }
 
@@ -501,7 +501,7 @@ void AtomicFileTest::fullDiskFailsAndLeavesOldFile() {
 
     QVERIFY(!whole.ok);
     QVERIFY(!changed.ok);
-    QVERIFY2(whole.error.contains(path), qPrintable(whole.error));
+    QVERIFY2(whole.error.english.contains(path), qPrintable(whole.error.english));
     QCOMPARE(readFile(path), QByteArray("old\n"));
     QCOMPARE(entriesOf(dir.path()).size(), 2); // the file and the filler, no temporary file
 }
@@ -523,7 +523,7 @@ void AtomicFileTest::rewriteRedoesChangeOnTheServersEdit() {
         },
         AtomicFile::Access::KeepExisting);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(seen, (QList<QByteArray>{"lang en\n", "lang en\nserverKey 1\n"}));
     QCOMPARE(readFile(path), QByteArray("lang en\nserverKey 1\nlogU 1\n"));
 }
@@ -593,7 +593,7 @@ void AtomicFileTest::removesOnlyCopiesStrandedByKilledWriters() {
 
     sleeper.kill();
     sleeper.waitForFinished(10000);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QVERIFY(!result.changed);
     QCOMPARE(readFile(path), QByteArray("new\n"));
     QStringList expected = kept + QStringList{QStringLiteral("nerolan.conf"), plantedFolder};
@@ -641,8 +641,8 @@ void AtomicFileTest::waitsForAnotherWriterWithinTheBound() {
     holder.kill();
     holder.waitForFinished(10000);
 
-    QVERIFY2(changed.ok == expectOk, qPrintable(changed.error));
-    QVERIFY2(whole.ok == expectOk, qPrintable(whole.error));
+    QVERIFY2(changed.ok == expectOk, qPrintable(changed.error.english));
+    QVERIFY2(whole.ok == expectOk, qPrintable(whole.error.english));
     if (expectOk) {
         // It waited for the other writer and changed what that one had saved.
         QCOMPARE(readFile(path), QByteArray("lang en\nholder 1\nlogU 1\n"));
@@ -650,9 +650,10 @@ void AtomicFileTest::waitsForAnotherWriterWithinTheBound() {
         // The holder is named, as the operator needs it to find what keeps the settings locked.
         const QString named = QStringLiteral("process %1 (flock)").arg(holderId);
         for (const WriteResult &refused : {changed, whole})
-            QVERIFY2(refused.error.contains(path) && refused.error.contains("nothing was changed") &&
-                         refused.error.contains(named),
-                     qPrintable(refused.error));
+            QVERIFY2(refused.error.english.contains(path) &&
+                         refused.error.english.contains("nothing was changed") &&
+                         refused.error.english.contains(named),
+                     qPrintable(refused.error.english));
         QCOMPARE(readFile(path), QByteArray("lang en\n"));
     }
     QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("nerolan.conf")});
@@ -688,7 +689,7 @@ void AtomicFileTest::rootKeepsTheOwnerAndGroup() {
     const WriteResult changed = AtomicFile::rewrite(
         path, [](const std::optional<QByteArray> &) { return QByteArray("new\n"); }, access);
 
-    QVERIFY2(changed.ok, qPrintable(changed.error));
+    QVERIFY2(changed.ok, qPrintable(changed.error.english));
     QCOMPARE(readFile(path), QByteArray("new\n"));
     QCOMPARE(ownerOf(path), server);
     QCOMPARE(modeOf(path), oldMode >= 0 ? oldMode : 0600);

@@ -176,7 +176,7 @@ void LoadSaveSettingsTest::readsAndRewritesLines() {
 
     const QString old = loadSaveSettings::changeSettingsInt(key, value, &result);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(shown(old), shown(expectedOld));
     const std::optional<QByteArray> content = readFile(settingsPath());
     QCOMPARE(content.has_value(), !after.isNull());
@@ -331,7 +331,7 @@ void LoadSaveSettingsTest::typedWritesStoreTheirText() {
     QVERIFY(writeFile(settingsPath(), "serverOwn keep\n"));
     const WriteResult result = write();
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(readFile(settingsPath()), "serverOwn keep\n" + expectedLine + "\n");
     QCOMPARE(typedReads().value(accessor)(), readBack);
 }
@@ -364,7 +364,7 @@ void LoadSaveSettingsTest::refusesValuesThatWouldBreakTheFile() {
     const WriteResult result = loadSaveSettings::changeSettings(key, value);
 
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.contains(errorPart), qPrintable(result.error));
+    QVERIFY2(result.error.english.contains(errorPart), qPrintable(result.error.english));
     QCOMPARE(readFile(settingsPath()), before);
 }
 
@@ -375,7 +375,7 @@ void LoadSaveSettingsTest::reportsFailedWriteAndKeepsFile() {
     const WriteResult result = loadSaveSettings::setHttpPort(8080);
 
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.contains(settingsPath()), qPrintable(result.error));
+    QVERIFY2(result.error.english.contains(settingsPath()), qPrintable(result.error.english));
     QVERIFY(!QFile::exists(settingsPath()));
     QCOMPARE(loadSaveSettings::httpPort(), 80);
 }
@@ -424,7 +424,7 @@ void LoadSaveSettingsTest::changeOfOneKeyKeepsEveryOtherLine() {
         QVERIFY(writeFile(settingsPath(), before));
 
         const WriteResult result = loadSaveSettings::changeSettings(QString::fromUtf8(key), value);
-        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.ok, qPrintable(result.error.english));
 
         const auto isKeyLine = [&key](const QByteArray &line) {
             return line.startsWith(key + ' ');

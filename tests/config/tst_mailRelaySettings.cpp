@@ -118,7 +118,7 @@ void MailRelaySettingsTest::writesTheThirteenLines() {
     }
     const WriteResult result = settings.save(m_path);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(readFile(m_path), expected);
     // Holds the relay password: the owner's alone, or the relay client refuses the whole file.
     QCOMPARE(modeOf(m_path), 0600);
@@ -161,7 +161,7 @@ void MailRelaySettingsTest::relayClientReadsWhatIsKept() {
 
     const WriteResult result = settings.save(m_path);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(MailRelaySettings::load(m_path), settings);
     const RelayClientReading reading = readWithRelayClient(m_path);
     QVERIFY2(reading.accepted, qPrintable(reading.output));
@@ -258,8 +258,9 @@ void MailRelaySettingsTest::refusesValuesTheFileCannotHold() {
 
     QVERIFY(!result.ok);
     for (const QString &part : errorParts)
-        QVERIFY2(result.error.contains(part), qPrintable(result.error));
-    QVERIFY2(!result.error.contains(u"two words"), qPrintable(result.error)); // no secret shown
+        QVERIFY2(result.error.english.contains(part), qPrintable(result.error.english));
+    QVERIFY2(!result.error.english.contains(u"two words"),
+             qPrintable(result.error.english)); // no secret shown
     QCOMPARE(readFile(m_path), QByteArray("host old\n"));
 
     if (relayClientMisreads) {
@@ -322,7 +323,7 @@ void MailRelaySettingsTest::savedSettingsLoadBackUnchanged() {
         if (!settings.validate())
             continue;
         const WriteResult result = settings.save(m_path);
-        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.ok, qPrintable(result.error.english));
         QCOMPARE(MailRelaySettings::load(m_path), settings);
     }
 }
@@ -348,8 +349,9 @@ void MailRelaySettingsTest::rootSavesAFileTheServersAccountCanUse() {
         relay("relay.example.org", "587", "alarm@plant.example", 1, "ops", "secret", true, true);
     const WriteResult result = settings.save(path);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QVERIFY2(result.notice.contains(QLatin1String("0600")), qPrintable(result.notice));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
+    QVERIFY2(result.notice.english.contains(QLatin1String("0600")),
+             qPrintable(result.notice.english));
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_uid, uid_t(kServerAccount));

@@ -100,7 +100,7 @@ void SerialPortMapTest::writesOneLinePerFilledSlot() {
 
     const WriteResult result = mapOf(texts).save(path);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(readFile(path), expected);
 }
 
@@ -141,7 +141,7 @@ void SerialPortMapTest::refusesTextsTheFileCannotHold() {
 
     QVERIFY(!result.ok);
     for (const QString &part : errorParts)
-        QVERIFY2(result.error.contains(part), qPrintable(result.error));
+        QVERIFY2(result.error.english.contains(part), qPrintable(result.error.english));
     QCOMPARE(readFile(path), QByteArray("1,/dev/ttyS0,old\n"));
 }
 
@@ -157,7 +157,7 @@ void SerialPortMapTest::savedTextsLoadBackUnchanged() {
         if (map.isEmpty())
             continue;
         const WriteResult result = map.save(path);
-        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.ok, qPrintable(result.error.english));
         QCOMPARE(textsOf(SerialPortMap::load(path)), textsOf(map));
     }
 }

@@ -85,7 +85,7 @@ void SmsModemSettingsTest::writesTheLines() {
     QVERIFY(setMode(m_path, 0640));
     const WriteResult result = settings.save(m_path);
 
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok, qPrintable(result.error.english));
     QCOMPARE(readFile(m_path), expected);
     // Holds the SIM card's PIN, but the server may read it under another account: the
     // operator's bits stay.
@@ -180,7 +180,7 @@ void SmsModemSettingsTest::refusesValuesTheFileCannotHold() {
 
     QVERIFY(!result.ok);
     for (const QString &part : errorParts)
-        QVERIFY2(result.error.contains(part), qPrintable(result.error));
+        QVERIFY2(result.error.english.contains(part), qPrintable(result.error.english));
     QCOMPARE(readFile(m_path), QByteArray("rate 5\n"));
 }
 
@@ -199,7 +199,7 @@ void SmsModemSettingsTest::savedSettingsLoadBackUnchanged() {
         settings.flowControl = random.bounded(2) == 1;
         settings.xonXoff = random.bounded(2) == 1;
         const WriteResult result = settings.save(m_path);
-        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY2(result.ok, qPrintable(result.error.english));
         // Loaded onto presets that differ everywhere, so nothing passes by coincidence.
         SmsModemSettings onto;
         onto.rate = QStringLiteral("other");

@@ -206,7 +206,7 @@ void EndToEndJourney::panelShowsWhatTheFilesHold()
 
     QCOMPARE(control<QLineEdit>("httpport")->text(), QString::number(loadSaveSettings::httpPort()));
     QCOMPARE(control<QLineEdit>("httpsport")->text(), QString::number(loadSaveSettings::httpsPort()));
-    QCOMPARE(control<QComboBox>("langCombo")->currentText(), loadSaveSettings::lang());
+    QCOMPARE(control<QComboBox>("langCombo")->currentData().toString(), loadSaveSettings::lang());
 
     showTab(QStringLiteral("Serial"));
     shot(QStringLiteral("journey-2-serial.png"));

@@ -10,3 +10,9 @@ nerolan_add_test(NAME tst_translation_catalogs SOURCES tst_translation_catalogs.
 target_compile_definitions(tst_translation_catalogs PRIVATE
                            NEROLAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                            NEROLAN_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
+
+# What the operator reads in their language: refusals, the Auth and language lists, plural forms.
+nerolan_add_test(NAME tst_messages_in_languages
+                 SOURCES tst_messages_in_languages.cpp GeneralPanelFixture.cpp
+                         GeneralPanelFixture.h
+                 LIBS nerolan_menubar)

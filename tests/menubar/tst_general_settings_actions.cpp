@@ -332,7 +332,7 @@ void GeneralSettingsActionsTest::failedWriteIsToldInsteadOfTheNotice() {
         QVERIFY(c.buttonCheckSize->isChecked());
         break;
     case Operation::NextLanguage:
-        QCOMPARE(c.langCombo->currentText(), QStringLiteral("ge"));
+        QCOMPARE(c.langCombo->currentData().toString(), QStringLiteral("ge"));
         break;
     case Operation::PressProjectLock:
         QCOMPARE(c.buttonProjectLock->text(), QStringLiteral("Lock Project"));

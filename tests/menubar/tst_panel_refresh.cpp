@@ -98,7 +98,7 @@ void PanelRefreshTest::showsTheMainSettingsFile() {
 
     f.open();
 
-    QCOMPARE(c.langCombo->currentText(), language);
+    QCOMPARE(c.langCombo->currentData().toString(), language);
     QCOMPARE(c.buttonCheckSize->isChecked(), sizeLimited);
     QCOMPARE(c.sizeField->text(), sizeText);
     QCOMPARE(c.sizeStepper->value(), stepperValue);
@@ -147,13 +147,15 @@ void PanelRefreshTest::popUpsHoldTheirItemsOnceHoweverOftenOpened() {
     f.reopen();
     f.reopen();
 
-    const auto titles = [](const QComboBox *popUp) {
+    const auto titles = [](const QComboBox *popUp, int role = Qt::DisplayRole) {
         QStringList result;
         for (int i = 0; i < popUp->count(); ++i)
-            result.append(popUp->itemText(i));
+            result.append(popUp->itemData(i, role).toString());
         return result.join(u',');
     };
-    QCOMPARE(titles(c.langCombo), QStringLiteral("en,ge,jp,cs,zh"));
+    // Each language by its own name, the code the server stores behind it.
+    QCOMPARE(titles(c.langCombo), QStringLiteral("English,Deutsch,日本語,Čeština,中文"));
+    QCOMPARE(titles(c.langCombo, Qt::UserRole), QStringLiteral("en,ge,jp,cs,zh"));
     QCOMPARE(c.langCombo->currentIndex(), 2);
     QCOMPARE(titles(c.smsSection->SMSPortSpeed),
              QStringLiteral("115200,1200,2400,4800,9600,19200,38400,57600,300"));

@@ -177,9 +177,9 @@ void SettingsLockTest::translatedPromptsStayMasked() {
     f.open();
     f.dialogs.answers = {std::optional(QStringLiteral("wrong"))};
     QTest::mouseClick(f.content->buttonUnlock, Qt::LeftButton);
-    QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Zadejte heslo pro odemknutí nastavení")});
+    QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Zadejte heslo k odemknutí nastavení")});
     QCOMPARE(f.dialogs.maskedPrompts, QList<bool>{true});
-    QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Zadáno nesprávné heslo!")});
+    QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Nesprávné heslo.")});
 }
 
 QTEST_MAIN(SettingsLockTest)

@@ -134,13 +134,26 @@ void StartAtLoginTest::writesAValidEntryAndRemovesIt() {
     QVERIFY(!entry.isEnabled());
 
     const WriteResult written = entry.enable();
-    QVERIFY2(written.ok, qPrintable(written.error));
+    QVERIFY2(written.ok, qPrintable(written.error.english));
     QVERIFY(entry.isEnabled());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QCOMPARE(parseExec(execOf(text)),
              QStringList{QStringLiteral("/usr/bin/nerolan-menubar")} + arguments);
+    // The desktop lists it by the menu entry's name and description, in every language the
+    // package's entry has them.
+    QFile menuEntry(QStringLiteral(NEROLAN_SOURCE_DIR "/packaging/nerolan-menubar.desktop"));
+    QVERIFY(menuEntry.open(QIODevice::ReadOnly));
+    int describing = 0;
+    for (const QByteArray &line : menuEntry.readAll().split('\n')) {
+        if (line.startsWith("Name") || line.startsWith("GenericName") ||
+            line.startsWith("Comment")) {
+            ++describing;
+            QVERIFY2(text.split('\n').contains(line), line.constData());
+        }
+    }
+    QCOMPARE(describing, 3 * 5); // three keys, in English and the four translations
     // Nothing else is left in the folder (no temporary file from the atomic write).
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("nerolan-menubar.desktop")});
@@ -199,7 +212,7 @@ void StartAtLoginTest::failedWriteLeavesTheSwitchOff() {
     const StartAtLogin entry(AutostartEntry::path(dir.path(), QString()), QStringLiteral("/x"), {});
     const WriteResult result = entry.enable();
     QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(!result.error.english.isEmpty());
     QVERIFY(!entry.isEnabled());
 }
 

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: Apache-2.0
 // Which language the tray speaks: the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), unless
 // the app's settings remember one, unless --language names one; English when none of them is a
-// language the program has.
+// language the program has. Speaking Chinese or Japanese, it draws Han characters with that
+// language's face whatever the locale.
+#include "HanGlyphs.h"
 #include "UiLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cstdio>
@@ -17,6 +23,21 @@ namespace {
 // The child run: what this process chooses from its own environment, and a text from the
 // installed catalog, on one line.
 constexpr const char *kChildFlag = "--choose-and-print";
+// The child run that speaks the language given and prints the face it draws Han with.
+constexpr const char *kHanChildFlag = "--han-face";
+const QString kHan = QStringLiteral("设置中文");
+
+// The face fontconfig itself gives a text in `language` for a character of kHan.
+QString fontconfigsFace(const QString &language) {
+    QProcess match;
+    match.start(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{family[0]}"),
+                                             QStringLiteral("sans-serif:charset=%1:lang=%2")
+                                                 .arg(kHan.front().unicode(), 0, 16)
+                                                 .arg(language)});
+    if (!match.waitForFinished(10000) || match.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(match.readAllStandardOutput()).trimmed();
+}
 } // namespace
 
 class UiLanguageTest : public QObject {
@@ -29,6 +50,8 @@ private Q_SLOTS:
     void environmentPicksTheCatalog_data();
     void environmentPicksTheCatalog();
     void unknownOptionIsRefused();
+    void hanDrawnAsTheLanguageWrites_data();
+    void hanDrawnAsTheLanguageWrites();
 };
 
 void UiLanguageTest::writtenLanguages_data() {
@@ -157,7 +180,61 @@ void UiLanguageTest::unknownOptionIsRefused() {
              qPrintable(said));
 }
 
+void UiLanguageTest::hanDrawnAsTheLanguageWrites_data() {
+    QTest::addColumn<QString>("locale"); // LANG
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("writtenAs"); // fontconfig's language whose face is expected
+    QTest::newRow("Chinese on C.UTF-8") << "C.UTF-8"
+                                        << "zh_CN"
+                                        << "zh-cn";
+    QTest::newRow("Chinese on a Japanese locale") << "ja_JP.UTF-8"
+                                                  << "zh_CN"
+                                                  << "zh-cn";
+    QTest::newRow("Japanese on a Chinese locale") << "zh_CN.UTF-8"
+                                                  << "ja"
+                                                  << "ja";
+    QTest::newRow("German leaves the locale's face") << "ja_JP.UTF-8"
+                                                     << "de"
+                                                     << "ja";
+}
+
+void UiLanguageTest::hanDrawnAsTheLanguageWrites() {
+    QFETCH(QString, locale);
+    QFETCH(QString, code);
+    QFETCH(QString, writtenAs);
+    const QString chinese = fontconfigsFace(QStringLiteral("zh-cn"));
+    const QString japanese = fontconfigsFace(QStringLiteral("ja"));
+    if (chinese.isEmpty() || chinese == japanese)
+        QSKIP("fontconfig has no distinct Chinese and Japanese faces here (fonts-noto-cjk)");
+
+    // fontconfig takes its language once per process, so each case is a process of its own.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"FC_LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), locale);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kHanChildFlag), code});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+             writtenAs == QLatin1String("zh-cn") ? chinese : japanese);
+}
+
 int main(int argc, char *argv[]) {
+    if (argc >= 3 && std::strcmp(argv[1], kHanChildFlag) == 0) {
+        QGuiApplication app(argc, argv);
+        HanGlyphs::followLanguage(QString::fromLatin1(argv[2]));
+        QTextLayout layout(kHan, QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.isEmpty())
+            return 1;
+        std::fputs(runs.first().rawFont().familyName().toUtf8().constData(), stdout);
+        return 0;
+    }
     if (argc >= 3 && std::strcmp(argv[1], kChildFlag) == 0) {
         QCoreApplication app(argc, argv);
         std::optional<QString> option;

@@ -185,7 +185,8 @@ void HostileInputTest::secretsNeverReachTheLog() {
     QVERIFY(runCommand(testMailCommand(QStringLiteral("ops@example.com")), 30s).succeeded());
 
     const QStringList shownOrLogged =
-        loggedLines() + QStringList{mailRefusal.error, smsRefusal.error, missingFolder.error};
+        loggedLines() + QStringList{mailRefusal.error.english, smsRefusal.error.english,
+                                    missingFolder.error.english};
     QVERIFY(loggedLines().size() >= 1);
     for (const QString &line : shownOrLogged) {
         QVERIFY2(!line.contains(mailPassword), qPrintable(line));

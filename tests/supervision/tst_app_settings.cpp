@@ -133,9 +133,9 @@ void AppSettingsTest::fileThatCannotBeReadGivesDefaults() {
     QCOMPARE(suite.installRoot(), QString::fromLatin1(ServerSuite::kDefaultRoot));
     QCOMPARE(problems.size(), 1);
     QVERIFY(problems[0].contains(m_file));
-    QString error;
+    Wording error;
     QVERIFY(!AppSettings::storeServerRoot(QStringLiteral("/srv"), &error, m_file));
-    QVERIFY(error.contains(m_file));
+    QVERIFY(error.english.contains(m_file));
     QVERIFY(QFileInfo(m_file).isDir());
 }
 
@@ -147,8 +147,8 @@ void AppSettingsTest::storedRootSurvivesARestartAndKeepsOtherLines() {
         file.write("[General]\ncontrolPort=abc\nsmsPort=12017\n");
     }
     const QString root = m_dir->filePath(QStringLiteral("srv/Nerolan"));
-    QString error;
-    QVERIFY2(AppSettings::storeServerRoot(root, &error, m_file), qPrintable(error));
+    Wording error;
+    QVERIFY2(AppSettings::storeServerRoot(root, &error, m_file), qPrintable(error.english));
 
     // The next run: a fresh read of the file.
     const AppSettings::Resolved next = AppSettings::resolve({}, m_file);
@@ -186,9 +186,9 @@ void AppSettingsTest::panelCornerIsRememberedOrTheDefault() {
     QCOMPARE(int(AppSettings::panelCorner(m_file)), corner);
 
     // Choosing another corner is read back on the next run and keeps the other keys.
-    QString error;
+    Wording error;
     QVERIFY2(AppSettings::storePanelCorner(PanelCorner::BottomRight, &error, m_file),
-             qPrintable(error));
+             qPrintable(error.english));
     QCOMPARE(AppSettings::panelCorner(m_file), PanelCorner::BottomRight);
     if (!stored.isNull())
         QCOMPARE(AppSettings::resolve({}, m_file).serverRoot, QStringLiteral("/srv/Nerolan"));

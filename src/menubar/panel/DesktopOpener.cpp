@@ -27,7 +27,8 @@ DesktopOpener::DesktopOpener(QObject *parent)
 
 void DesktopOpener::open(const QUrl &url, std::function<void(const QString &reason)> failed) {
     if (m_command.isEmpty()) {
-        failed(QStringLiteral("no program to open it with"));
+        //: Why an address could not be opened: no opener program (such as xdg-open) is set.
+        failed(tr("no program to open it with"));
         return;
     }
     // Owned by the opener object, so that an opener still running when the app ends is
@@ -61,8 +62,9 @@ void DesktopOpener::open(const QUrl &url, std::function<void(const QString &reas
                     return;
                 qCWarning(lcOpener, "%s could not be started: %s", qPrintable(program),
                           qPrintable(process->errorString()));
-                (*report)(QStringLiteral("%1 could not be started (%2)")
-                              .arg(program, process->errorString()));
+                //: Why an address could not be opened: %1 is the opener program (such as
+                //: xdg-open), %2 the reason.
+                (*report)(tr("%1 could not be started (%2)").arg(program, process->errorString()));
             });
     connect(
         process, &QProcess::finished, this,
@@ -76,12 +78,25 @@ void DesktopOpener::open(const QUrl &url, std::function<void(const QString &reas
                 return;
             qCWarning(lcOpener, "%s ended with status %d: %s", qPrintable(program), exitCode,
                       qPrintable(lastWords));
-            QString reason =
-                status == QProcess::NormalExit
-                    ? QStringLiteral("%1 ended with status %2").arg(program).arg(exitCode)
-                    : QStringLiteral("%1 crashed").arg(program);
-            if (!lastWords.isEmpty())
-                reason += QStringLiteral(": ") + lastWords;
+            // The opener's last words stay as it said them.
+            const QString exitText = QString::number(exitCode);
+            QString reason;
+            if (status == QProcess::NormalExit && lastWords.isEmpty()) {
+                //: Why an address could not be opened: %1 is the opener program (such as
+                //: xdg-open), %2 its exit status.
+                reason = tr("%1 ended with status %2").arg(program, exitText);
+            } else if (status == QProcess::NormalExit) {
+                //: Why an address could not be opened: %1 is the opener program (such as
+                //: xdg-open), %2 its exit status, %3 its last line of output as it said it.
+                reason = tr("%1 ended with status %2: %3").arg(program, exitText, lastWords);
+            } else if (lastWords.isEmpty()) {
+                //: Why an address could not be opened: %1 is the opener program.
+                reason = tr("%1 crashed").arg(program);
+            } else {
+                //: Why an address could not be opened: %1 is the opener program, %2 its last
+                //: line of output as it said it.
+                reason = tr("%1 crashed: %2").arg(program, lastWords);
+            }
             (*report)(reason);
         });
     QTimer::singleShot(m_verdictBound, process, [verdictDue, program] {

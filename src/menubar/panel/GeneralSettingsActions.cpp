@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,8 +34,11 @@ namespace {
 
 // Told instead of storing the nearest limit, which would be another value than the one typed.
 QString outOfRange(const QString &typed) {
-    return QStringLiteral("%1 is out of range: the settings file holds numbers from %2 to %3. "
-                          "The setting was not changed.")
+    //: %1 is the number the operator typed, %2 and %3 the smallest and largest number the
+    //: server's settings file holds.
+    return QCoreApplication::translate("PanelContent",
+                                       "%1 is out of range: the settings file holds numbers from "
+                                       "%2 to %3. The setting was not changed.")
         .arg(typed.trimmed())
         .arg(std::numeric_limits<int>::min())
         .arg(std::numeric_limits<int>::max());
@@ -130,13 +134,15 @@ void PanelContent::doChangePath2() {
 }
 
 void PanelContent::changeLanguage() {
-    // The item titles are the language codes as the server stores them.
+    // The items' data are the language codes as the server stores them.
     const int index = langCombo->currentIndex();
     if (index < 0)
         return;
     m_writes->run(
         mainSettingsFile(), langCombo,
-        [language = langCombo->itemText(index)] { return loadSaveSettings::setLang(language); },
+        [language = langCombo->itemData(index).toString()] {
+            return loadSaveSettings::setLang(language);
+        },
         [this](const WriteResult &stored) { toldFailure(stored); });
 }
 

@@ -241,6 +241,6 @@ void PanelContent::connectActions() {
 bool PanelContent::toldFailure(const WriteResult &result) {
     if (result)
         return false;
-    m_dialogs.message(result.error);
+    m_dialogs.message(result.error.translated);
     return true;
 }

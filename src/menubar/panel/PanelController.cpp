@@ -490,7 +490,7 @@ void PanelController::launchMyView() {
     // does; whether it opened anything only its exit status tells.
     m_webOpener->open(webInterface, [this, address = webInterface.toString()](const QString &why) {
         m_dialogs.message(
-            //: %1 is the web interface's address, %2 what the opener said, in English.
+            //: %1 is the web interface's address, %2 why the opener could not open it.
             tr("Cannot open %1 in the default browser: %2.\n\nOpen that address in a "
                "web browser to reach the server's web interface.")
                 .arg(address, why));

@@ -13,6 +13,7 @@
 #include "PanelTexts.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
+#include "ServerLanguageNames.h"
 #include "ServerSuite.h"
 #include "SmsModemSection.h"
 #include "StepperControl.h"
@@ -139,16 +140,14 @@ void PanelContent::fillGeneralSettings() {
     buttonProjectLock->setText(projectLocked ? PanelTexts::projectLocked()
                                              : PanelTexts::lockProject());
 
-    // Rebuilt on every opening, so each language is listed once. A stored code that is not
-    // listed selects nothing and leaves the first item, "en", showing.
+    // Rebuilt on every opening, so each language is listed once: by its own name, with the code
+    // the server stores as the item's data. A stored code that is not listed selects nothing
+    // and leaves the first item, English, showing.
     langCombo->clear();
     for (QStringView language : GeneralSettingsRules::kOfferedLanguages)
-        langCombo->addItem(language.toString());
-    const QString language = loadSaveSettings::lang();
-    for (int i = 0; i < langCombo->count(); ++i) {
-        if (langCombo->itemText(i) == language)
-            langCombo->setCurrentIndex(i);
-    }
+        langCombo->addItem(serverLanguageName(language), language.toString());
+    if (const int stored = langCombo->findData(loadSaveSettings::lang()); stored >= 0)
+        langCombo->setCurrentIndex(stored);
 
     const int size = loadSaveSettings::dataSize();
     sizeStepper->setMinimum(kSizeStepperMinimum);

@@ -1,8 +1,8 @@
 #include "PanelWriteQueue.h"
 
+#include "AtomicFile.h"
 #include "ConfigFolderLock.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -129,13 +129,9 @@ void PanelWriteQueue::endBusy(Pending &pending) {
         pending.control->setEnabled(pending.controlWasEnabled);
 }
 
-WriteResult PanelWriteQueue::timedOut(const QString &file, const QString &holder) const {
+WriteResult PanelWriteQueue::timedOut(const QString &file, const Wording &holder) const {
     // Worded as the file layer words the same refusal after its own wait.
-    const QString reason =
-        QStringLiteral("another writer of the settings in %1 (%2) kept them locked for more "
-                       "than %3 s, so nothing was changed; try again")
-            .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), holder)
-            .arg(double(g_waitBound.count()) / 1000.0);
-    return WriteResult::failure(QCoreApplication::translate("AtomicFile", "Could not save %1: %2")
-                                    .arg(QDir::toNativeSeparators(file), reason));
+    return WriteResult::failure(AtomicFile::couldNotSave(
+        file, ConfigFolderLock::busyRefusal(
+                  QDir::toNativeSeparators(QFileInfo(file).absolutePath()), holder, g_waitBound)));
 }

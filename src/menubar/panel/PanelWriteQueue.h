@@ -68,7 +68,7 @@ private:
     void settle();
     void showBusy(Pending &pending);
     void endBusy(Pending &pending);
-    WriteResult timedOut(const QString &file, const QString &holder) const;
+    WriteResult timedOut(const QString &file, const Wording &holder) const;
 
     QPointer<QWidget> m_look;
     std::deque<Pending> m_queue;

@@ -47,15 +47,15 @@ bool ServerFolderChooser::choose() {
                      QDir::toNativeSeparators(candidate.installTree())));
         return false;
     }
-    QString error;
+    Wording error;
     if (!AppSettings::storeServerRoot(root, &error, m_settingsFile)) {
         // The choice still holds for this run; the operator hears that it will not last.
-        qCWarning(lcServerFolder, "Server folder not remembered: %s", qPrintable(error));
+        qCWarning(lcServerFolder, "Server folder not remembered: %s", qPrintable(error.english));
         m_dialogs.message(
             //: %1 is a folder path; %2 says why the settings file could not be written.
             tr("The server folder %1 is used now but could not be remembered for "
                "the next start: %2")
-                .arg(QDir::toNativeSeparators(root), error));
+                .arg(QDir::toNativeSeparators(root), error.translated));
     }
     ServerSuite::current().setInstallRoot(root);
     qCInfo(lcServerFolder, "Server folder set to %s", qPrintable(root));

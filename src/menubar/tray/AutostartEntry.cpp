@@ -1,6 +1,7 @@
 #include "AutostartEntry.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace AutostartEntry {
 
@@ -44,6 +45,21 @@ QString escapeString(const QString &value) {
 }
 } // namespace
 
+QByteArray describingLines() {
+    QFile menuEntry(QString::fromLatin1(kMenuEntryResource));
+    if (!menuEntry.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("Name=Nerolan Menubar\n"); // a build without it still starts
+    QByteArray lines;
+    for (const QByteArray &line : menuEntry.readAll().split('\n')) {
+        for (const char *key : {"Name", "GenericName", "Comment"}) {
+            const QByteArray name(key);
+            if (line.startsWith(name + '=') || line.startsWith(name + '['))
+                lines += line + '\n';
+        }
+    }
+    return lines;
+}
+
 QString path(const QString &xdgConfigHome, const QString &home) {
     const QString base = !xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome)
                              ? xdgConfigHome
@@ -75,17 +91,13 @@ QString execValue(const QString &program, const QStringList &arguments) {
 }
 
 QByteArray text(const QString &program, const QStringList &arguments) {
-    const QString entry = QStringLiteral("[Desktop Entry]\n"
-                                         "Type=Application\n"
-                                         "Name=Nerolan Menubar\n"
-                                         "Comment=Shows whether the local Nerolan server runs\n"
-                                         "Exec=%1\n"
+    const QString entry = QStringLiteral("Exec=%1\n"
                                          "Icon=nerolan-menubar\n"
                                          "Terminal=false\n"
                                          "NoDisplay=true\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(execValue(program, arguments));
-    return entry.toUtf8();
+    return "[Desktop Entry]\nType=Application\n" + describingLines() + entry.toUtf8();
 }
 
 bool startsAtLogin(const QByteArray &entryText) {

@@ -4,13 +4,20 @@
 #include <QString>
 #include <QStringList>
 
-// The per-user desktop entry that starts this program at login, as text. Kept free of any file
-// or GUI work so the quoting, where a server root with a space or a percent sign would
-// otherwise break the start, can be checked on its own.
+// The per-user desktop entry that starts this program at login, as text. Kept free of any work
+// on files (what it takes from the menu entry is built into the program) or GUI so the quoting,
+// where a server root with a space or a percent sign would otherwise break the start, can be
+// checked on its own.
 namespace AutostartEntry {
 
 // The entry's file name in the user's autostart folder.
 inline constexpr const char *kFileName = "nerolan-menubar.desktop";
+// The menu entry the package installs, built into the program.
+inline constexpr const char *kMenuEntryResource = ":/desktop/nerolan-menubar.desktop";
+
+// The Name, GenericName and Comment lines of the menu entry, in every language it has them: a
+// desktop's list of programs started at login shows the program as its menu does.
+QByteArray describingLines();
 
 // $XDG_CONFIG_HOME/autostart/nerolan-menubar.desktop, or under ~/.config when XDG_CONFIG_HOME
 // is unset, empty or not an absolute path (the base directory rules ignore a relative one).

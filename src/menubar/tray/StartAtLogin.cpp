@@ -2,11 +2,15 @@
 
 #include "AtomicFile.h"
 #include "AutostartEntry.h"
+#include "SystemErrorWording.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <unistd.h>
 
 StartAtLogin::StartAtLogin(QString entryPath, QString program, QStringList arguments)
     : m_entryPath(std::move(entryPath))
@@ -27,18 +31,20 @@ bool StartAtLogin::isEnabled() const {
 WriteResult StartAtLogin::enable() const {
     const QString folder = QFileInfo(m_entryPath).absolutePath();
     if (!QDir().mkpath(folder))
-        return WriteResult::failure(QCoreApplication::translate("StartAtLogin", "Cannot create the folder %1.").arg(folder));
+        return WriteResult::failure(
+            Wording::translate("StartAtLogin", "Cannot create the folder %1.").arg(folder));
     return AtomicFile::writeWhole(m_entryPath, AutostartEntry::text(m_program, m_arguments),
                                   AtomicFile::Access::KeepExisting);
 }
 
 WriteResult StartAtLogin::disable() const {
-    QFile entry(m_entryPath);
-    if (!entry.exists() && !QFileInfo(m_entryPath).isSymLink())
+    if (!QFileInfo::exists(m_entryPath) && !QFileInfo(m_entryPath).isSymLink())
         return WriteResult::success();
-    if (!entry.remove())
+    // The entry itself, a link included; the system's reason in the operator's language.
+    if (::unlink(QFile::encodeName(m_entryPath).constData()) != 0)
         return WriteResult::failure(
             //: %1 is a file path, %2 the reason from the system.
-            QCoreApplication::translate("StartAtLogin", "Cannot remove %1: %2.").arg(m_entryPath, entry.errorString()));
+            Wording::translate("StartAtLogin", "Cannot remove %1: %2.")
+                .arg(m_entryPath, systemErrorWording(errno)));
     return WriteResult::success();
 }

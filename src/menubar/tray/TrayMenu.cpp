@@ -75,7 +75,7 @@ void TrayMenu::toggleStartAtLogin(bool wanted) {
         wanted ? m_startAtLoginEntry.enable() : m_startAtLoginEntry.disable();
     showStartAtLoginState();
     if (!result)
-        m_dialogs.message(result.error);
+        m_dialogs.message(result.error.translated);
 }
 
 void TrayMenu::addPanelCornerMenu() {
@@ -116,7 +116,7 @@ void TrayMenu::choosePanelCorner(PanelCorner corner) {
     if (m_actions.choosePanelCorner) {
         const WriteResult result = m_actions.choosePanelCorner(corner);
         if (!result)
-            m_dialogs.message(result.error);
+            m_dialogs.message(result.error.translated);
     }
     // The mark shows what is remembered, also after a failed write.
     showPanelCorner();

@@ -17,6 +17,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// The items of the authentication choice, in the order of the values the file stores
+// (MailRelaySettings::kAuthMethodItems); the file keeps its words whatever the panel shows.
+QStringList authMethodTitles() {
+    return {
+        //: Authentication at the mail relay: none. Like the "off" of the panel's switches.
+        MailRelaySection::tr("off"),
+        //: Authentication at the mail relay by the method named LOGIN: a name, as the relay
+        //: client and mail servers write it.
+        MailRelaySection::tr("login"),
+        //: Authentication at the mail relay by the method named PLAIN: a name, as the relay
+        //: client and mail servers write it.
+        MailRelaySection::tr("plain"),
+    };
+}
+
+} // namespace
+
 MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent, PanelWriteQueue *writes)
     : QWidget(parent)
     , m_dialogs(dialogs)
@@ -36,7 +55,7 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent, PanelWrite
     SMTPMailFrom = addField(tr("From"), QStringLiteral("SMTPMailFrom"));
 
     SMTPCombo = withReferenceName(new QComboBox(this), QStringLiteral("SMTPCombo"));
-    refillItems(SMTPCombo, MailRelaySettings::kAuthMethodItems);
+    refillItems(SMTPCombo, authMethodTitles());
     //: Authentication method at the mail relay.
     addCaptionedRow(layout.form, tr("Auth"), SMTPCombo);
 
@@ -72,7 +91,7 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent, PanelWrite
 void MailRelaySection::loadSMTP() {
     for (QLineEdit *field : {SMTPMailFrom, SMTPPasswd, SMTPPort, SMTPServer, SMTPUser})
         field->setText(QString());
-    refillItems(SMTPCombo, MailRelaySettings::kAuthMethodItems);
+    refillItems(SMTPCombo, authMethodTitles());
     SMTPAuth->setChecked(false);
     SMTPAuth2->setChecked(false);
 
@@ -109,7 +128,7 @@ void MailRelaySection::saveThen(QWidget *control, AfterSave saved) {
         file, control, [settings, file] { return settings.save(file); },
         [this, settings, saved = std::move(saved)](const WriteResult &written) {
             if (!written) {
-                m_dialogs.message(written.error);
+                m_dialogs.message(written.error.translated);
                 return;
             }
             saved(settings, written);
@@ -121,10 +140,10 @@ void MailRelaySection::saveSMTP() {
         m_dialogs.message(tr("SMTP configuration is saved. Please restart PC to take effect."));
         // A looser mode the file had was narrowed, as the relay client requires: said once.
         if (!written.notice.isEmpty())
-            m_dialogs.message(written.notice);
+            m_dialogs.message(written.notice.translated);
         // Saved all the same: the operator may be filling the relay in step by step.
-        if (const std::optional<QString> warning = saved.incompleteRelayWarning())
-            m_dialogs.message(*warning);
+        if (const std::optional<Wording> warning = saved.incompleteRelayWarning())
+            m_dialogs.message(warning->translated);
     });
 }
 
@@ -148,7 +167,7 @@ void MailRelaySection::sendTestMail(const MailRelaySettings &saved) {
     // An incomplete relay is not told here, between the save and the prompt: the operator asked
     // for a test, not a save. When the test then fails, the missing server or port is the
     // reason, and the tool's own words for it are cryptic, so the failure says it plainly.
-    const std::optional<QString> incomplete = saved.incompleteRelayWarning();
+    const std::optional<Wording> incomplete = saved.incompleteRelayWarning();
     const std::optional<QString> address =
         m_dialogs.input(tr("Enter Email to send test mail."), QString(), false);
     if (!address || address->isEmpty())
@@ -167,7 +186,7 @@ void MailRelaySection::sendTestMail(const MailRelaySettings &saved) {
                 }
                 QString failure = testMailFailureMessage(result, bound);
                 if (incomplete)
-                    failure += QStringLiteral("\n\n") + *incomplete;
+                    failure += QStringLiteral("\n\n") + incomplete->translated;
                 m_dialogs.message(failure);
             });
     run->start(testMailCommand(*address), bound);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -40,6 +41,11 @@ void refillItems(QComboBox *popUp, const std::array<QStringView, N> &items) {
     popUp->clear();
     for (const QStringView item : items)
         popUp->addItem(item.toString());
+}
+
+inline void refillItems(QComboBox *popUp, const QStringList &items) {
+    popUp->clear();
+    popUp->addItems(items);
 }
 
 // Selects the item whose title equals `title` exactly; when none does, the selection stays.

@@ -64,6 +64,6 @@ void SerialPortSection::saveSerials() {
         file, saveSerialsButton, [map, file] { return map.save(file); },
         [this](const WriteResult &written) {
             if (!written)
-                m_dialogs.message(written.error);
+                m_dialogs.message(written.error.translated);
         });
 }

@@ -126,7 +126,7 @@ void SmsModemSection::saveThen(QWidget *control, std::function<void()> saved) {
         file, control, [settings = settingsFromControls(), file] { return settings.save(file); },
         [this, saved = std::move(saved)](const WriteResult &written) {
             if (!written) {
-                m_dialogs.message(written.error);
+                m_dialogs.message(written.error.translated);
                 return;
             }
             saved();
