@@ -40,6 +40,7 @@ extra=(
   kwin-wayland plasma-workspace plasma-desktop plasma-wayland-protocols
   # and GNOME Shell with the extension that shows StatusNotifierItems in its top bar
   gnome-shell gnome-shell-extension-appindicator
+  iproute2                     # loopback up in the runs' own network namespace
 )
 
 usage() {
