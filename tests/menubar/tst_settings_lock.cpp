@@ -117,9 +117,11 @@ void SettingsLockTest::lockGovernsExactlyTheGeneralSettings() {
     QStringList governed;
     for (const QWidget *control : c.governedControls())
         governed.append(control->objectName());
+    // The size field lies inside the stepper's frame and goes with it.
     QCOMPARE(governed, (QStringList{"buttonProjectLock", "dlgUser", "dlgAlarm", "dlgDatalog",
-                                    "buttonPath", "buttonPath2", "langCombo", "sizeField",
-                                    "buttonCheckSize", "sizeStepper", "httpport", "httpsport"}));
+                                    "buttonPath", "buttonPath2", "langCombo", "sizeStepper",
+                                    "buttonCheckSize", "httpport", "httpsport"}));
+    QVERIFY(!c.sizeField->isEnabled());
 
     // Every other named control anywhere on the panel stays usable.
     const QList<QWidget *> all = c.findChildren<QWidget *>();

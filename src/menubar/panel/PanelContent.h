@@ -23,6 +23,7 @@ class SegmentedControl;
 class SerialPortSection;
 class ServerFolderChooser;
 class SmsModemSection;
+class StatusLine;
 class StepperControl;
 
 // Everything inside the drop-down panel: a first tab with the server's status, the launch
@@ -47,6 +48,10 @@ public:
     // install tree is missing it says so, offers to choose the server folder and disables
     // every setting, so nothing is written under a root without a server.
     void refresh();
+
+    // While the panel is open: the status line follows the supervision, at the moment the tray
+    // item changes, and screen readers hear a new line.
+    void followSupervision();
 
     // General settings actions, each run by the operator's use of its control.
     void setHttpportaction();
@@ -76,6 +81,7 @@ public:
     PanelWriteQueue &writeQueue() { return *m_writes; }
 
     // Status and launch.
+    StatusLine *statusLine = nullptr;
     QLabel *textField = nullptr;
     QLabel *idField = nullptr;
     QPushButton *buttonLaunch = nullptr;
@@ -105,11 +111,19 @@ public:
 private:
     QWidget *buildGeneralPage();
     void connectActions();
+    // The status line as the supervision has it now.
+    struct StatusShown {
+        QString caption;
+        QString text;
+        bool isError = false;
+        bool installed = true;
+    };
+    static StatusShown currentStatus();
     void showStatus();
-    void announceStatus();
     void fillGeneralSettings();
     static QString statusCaption();
-    void showStatusLine(const QString &caption, const QString &text, bool isError);
+    // Answers whether the line changed.
+    bool showStatusLine(const StatusShown &status);
     // Everything that writes the server's files, on or off (the lock still governs its part).
     void offerSettings(bool available);
     void giveIntegerFormatter(QLineEdit *field);

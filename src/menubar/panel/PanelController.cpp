@@ -133,8 +133,14 @@ PanelController::PanelController(PanelControllerDelegate *delegate, Dialogs &dia
 PanelController::~PanelController() = default;
 
 void PanelController::setStatusik(StatusIndicatorView *view) {
+    if (auto *previous = dynamic_cast<StatusItemView *>(m_statusik))
+        disconnect(previous, &StatusItemView::appearanceChanged, this,
+                   &PanelController::supervisionShown);
     m_statusik = view;
     m_st->setStatusik(view);
+    if (auto *item = dynamic_cast<StatusItemView *>(view))
+        connect(item, &StatusItemView::appearanceChanged, this,
+                &PanelController::supervisionShown);
 }
 
 void PanelController::setHasActivePanel(bool active) {

@@ -99,6 +99,8 @@ public:
 
 Q_SIGNALS:
     void hasActivePanelChanged();
+    // The tray item shows another state of the server (its look, icon or tooltip changed).
+    void supervisionShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

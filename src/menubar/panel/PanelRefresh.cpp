@@ -15,6 +15,7 @@
 #include "SerialPortSection.h"
 #include "ServerSuite.h"
 #include "SmsModemSection.h"
+#include "StatusLine.h"
 #include "StepperControl.h"
 #include "SupervisionPhase.h"
 #include "disableControl.h"
@@ -61,30 +62,38 @@ void PanelContent::refresh() {
     offerSettings(ServerSuite::current().hasInstallTree());
 }
 
-void PanelContent::showStatus() {
+PanelContent::StatusShown PanelContent::currentStatus() {
     const ServerSuite &suite = ServerSuite::current();
-    const bool installed = suite.hasInstallTree();
-    buttonServerFolder->setVisible(!installed);
-    if (!installed) {
-        showStatusLine(statusCaption(), SupervisionPhase::missingText(suite.installRoot()), true);
-        return;
-    }
+    if (!suite.hasInstallTree())
+        return {statusCaption(), SupervisionPhase::missingText(suite.installRoot()), true, false};
     switch (SupervisionPhase::look()) {
     case SupervisionPhase::Look::Failing:
-        // No probe while there is an error to show.
         //: Caption before the server's error text.
-        showStatusLine(tr("ERROR:"), myTask::getShownErrDesc(), true);
-        return;
+        return {tr("ERROR:"), myTask::getShownErrDesc(), true, true};
     case SupervisionPhase::Look::Neutral:
-        showStatusLine(statusCaption(), SupervisionPhase::neutralText(), false);
-        break;
+        return {statusCaption(), SupervisionPhase::neutralText(), false, true};
     case SupervisionPhase::Look::Healthy:
-        showStatusLine(statusCaption(), tr("Server running"), false);
         break;
     }
+    return {statusCaption(), tr("Server running"), false, true};
+}
+
+void PanelContent::showStatus() {
+    const StatusShown status = currentStatus();
+    showStatusLine(status);
+    // No probe while there is an error to show, nor without a server.
+    if (status.isError)
+        return;
     // The answer comes later and redraws the tray item; the refresh does not wait for it.
     m_panel.st().setStatusik(m_panel.statusik());
     m_panel.st().getStatusInfo();
+}
+
+void PanelContent::followSupervision() {
+    // Only the line: the probe on opening is the refresh's, and its answer redraws the tray
+    // item, which would bring us here again.
+    if (showStatusLine(currentStatus()))
+        statusLine->announce();
 }
 
 QString PanelContent::statusCaption() {
@@ -92,19 +101,20 @@ QString PanelContent::statusCaption() {
     return tr("Status:");
 }
 
-void PanelContent::showStatusLine(const QString &caption, const QString &text, bool isError) {
-    idField->setText(caption);
-    textField->setText(text);
-    const bool errorCaption = isError && caption != statusCaption();
+bool PanelContent::showStatusLine(const StatusShown &status) {
+    buttonServerFolder->setVisible(!status.installed);
+    const bool changed = statusLine->show(status.caption, status.text);
+    const bool errorCaption = status.isError && status.caption != statusCaption();
     const QPalette scheme = m_panel.backgroundView()->palette();
     setTextColour(textField,
-                  isError ? PanelColours::StatusText::Error : PanelColours::StatusText::Quiet,
+                  status.isError ? PanelColours::StatusText::Error
+                                 : PanelColours::StatusText::Quiet,
                   scheme);
     setTextColour(idField,
                   errorCaption ? PanelColours::StatusText::Error
                                : PanelColours::StatusText::Caption,
                   scheme);
-    announceStatus();
+    return changed;
 }
 
 void PanelContent::offerSettings(bool available) {
@@ -115,12 +125,6 @@ void PanelContent::offerSettings(bool available) {
           static_cast<QWidget *>(serialSection), static_cast<QWidget *>(mailSection),
           static_cast<QWidget *>(smsSection)})
         control->setEnabled(available);
-}
-
-void PanelContent::announceStatus() {
-    // A screen reader reads the status as one line, caption first ("ERROR: ..."); setting the
-    // name tells it the line changed.
-    textField->setAccessibleName(idField->text() + u' ' + textField->text());
 }
 
 void PanelContent::fillGeneralSettings() {
@@ -178,8 +182,9 @@ void PanelContent::fillGeneralSettings() {
 }
 
 void PanelContent::giveIntegerFormatter(QLineEdit *field) {
-    // Each opening installs a fresh formatter; the previous one goes with it.
-    const QValidator *previous = field->validator();
+    // Each opening installs a fresh formatter; the previous one goes with it. A validator of
+    // another kind (the spin control's own) belongs to its widget and stays.
+    const QValidator *previous = qobject_cast<const OnlyIntegerValueFormatter *>(field->validator());
     field->setValidator(new OnlyIntegerValueFormatter(m_dialogs, field));
     delete previous;
 }
