@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
+#include <QAccessibleWidget>
 #include <QMenu>
 
 namespace {
@@ -75,10 +77,20 @@ public:
     }
 
     QAccessible::Role role() const override {
-        // Menu items still: the menu finds its children by these two roles. What kind of item
-        // it is, the states tell.
-        return isValid() && m_action->isSeparator() ? QAccessible::Separator
-                                                    : QAccessible::MenuItem;
+        if (!isValid())
+            return QAccessible::NoRole;
+        if (m_action->isSeparator())
+            return QAccessible::Separator;
+        // Readers say whether an item can be checked only for these roles: Qt has no role for
+        // a check item in a menu, and does not pass the checkable state on.
+        if (m_action->isCheckable()) {
+            const QActionGroup *group = m_action->actionGroup();
+            return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        }
+        // The entry that opens a submenu is read as a menu.
+        if (m_action->menu())
+            return QAccessible::PopupMenu;
+        return QAccessible::MenuItem;
     }
 
     QAccessible::State state() const override {
@@ -137,7 +149,47 @@ private:
     QPointer<QAction> m_action;
 };
 
+// The menu finds its items by their objects, whatever role they have (Qt's own menu knows its
+// children only by the two roles of its own items, and a reader drops a child its parent does
+// not know).
+class MenuAccessible : public QAccessibleWidget {
+public:
+    explicit MenuAccessible(QMenu *menu)
+        : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override {
+        return QAccessible::queryAccessibleInterface(menu()->actions().value(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object())))
+                     : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        QAction *action = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return action && !action->isSeparator() ? QAccessible::queryAccessibleInterface(action)
+                                                : nullptr;
+    }
+    QString text(QAccessible::Text kind) const override {
+        const QString text = QAccessibleWidget::text(kind);
+        return text.isEmpty() && kind == QAccessible::Name ? menu()->title() : text;
+    }
+    QAccessibleInterface *parent() const override {
+        // A submenu hangs from its entry in the menu above.
+        if (QAction *entry = menu()->menuAction()) {
+            if (owningMenu(entry))
+                return QAccessible::queryAccessibleInterface(entry);
+        }
+        return QAccessibleWidget::parent();
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+};
+
 QAccessibleInterface *menuItems(const QString &className, QObject *object) {
+    if (className == QLatin1String("QMenu") && object->property(kReadsItemStates).toBool())
+        return new MenuAccessible(static_cast<QMenu *>(object));
     if (className != QLatin1String("QAction"))
         return nullptr;
     auto *action = static_cast<QAction *>(object);
@@ -147,6 +199,10 @@ QAccessibleInterface *menuItems(const QString &className, QObject *object) {
 
 void markWithSubmenus(QMenu *menu) {
     menu->setProperty(kReadsItemStates, true);
+    // An interface Qt made already would keep answering.
+    if (QAccessibleInterface *cached = QAccessible::queryAccessibleInterface(menu);
+        cached && !dynamic_cast<MenuAccessible *>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
     for (QAction *action : menu->actions()) {
         if (QMenu *submenu = action->menu())
             markWithSubmenus(submenu);
