@@ -8,6 +8,7 @@
 #include "OpeningPace.h"
 #include "OutsideClickCatcher.h"
 #include "Panel.h"
+#include "PanelDialogWatch.h"
 #include "PanelGeometry.h"
 #include "PanelInputGrab.h"
 #include "ServerSuite.h"
@@ -185,7 +186,11 @@ Panel *PanelController::window() {
         break;
     }
     if (m_windowKind == PanelWindowKind::Unmanaged)
-        new PanelInputGrab(panel);
+        m_inputGrab = new PanelInputGrab(panel);
+    m_dialogWatch = new PanelDialogWatch(panel, [this] { return m_hasActivePanel; });
+    connect(m_dialogWatch, &PanelDialogWatch::dialogOpened, this, &PanelController::yieldToDialog);
+    connect(m_dialogWatch, &PanelDialogWatch::dialogsClosed, this,
+            &PanelController::returnFromDialog);
     // Where the compositor places the panel it has a fixed size and no animation to grow it:
     // when its content needs more room (measured again once shown in the style's metrics, or
     // a longer status text), the window grows with it rather than scrolling.
@@ -397,12 +402,49 @@ void PanelController::releaseHiddenWindow() {
 void PanelController::windowDidResignKey() {
     // A hidden panel losing the focus is no reason to change anything. Some platforms report
     // the loss while the window is being hidden, when it still counts as visible but is
-    // already marked hidden.
+    // already marked hidden. Nor is a dialog of the panel's own taking the focus.
+    if (m_dialogWatch && m_dialogWatch->dialogShowing()) {
+        qCDebug(lcPanel, "A dialog of the panel has the focus; the panel stays open");
+        return;
+    }
     if (m_window && m_window->isVisible() && !m_window->isHidden() && m_hasActivePanel) {
         qCDebug(lcPanel, "The panel lost the focus and closes");
         setHasActivePanel(false);
         m_closedByFocusLoss.start();
     }
+}
+
+void PanelController::yieldToDialog() {
+    if (m_windowKind != PanelWindowKind::LayerSurface || !m_window)
+        return;
+    // A layer surface lies above every window and holds the keyboard while it shows, and the
+    // layer under it catches every click beside it: the dialog would get neither.
+    qCDebug(lcPanel, "The panel steps aside for a dialog");
+    m_window->hide();
+    if (m_outsideCatcher)
+        m_outsideCatcher->hide();
+}
+
+void PanelController::returnFromDialog(QWidget *focus) {
+    if (!m_hasActivePanel || !m_window)
+        return;
+    qCDebug(lcPanel, "The dialog is answered; the panel takes the focus back");
+    if (m_window->isHidden()) {
+        // It stepped aside: it comes back at its place, without the opening's refresh, so
+        // what the operator changed before the dialog is still there.
+        if (positionsWindow())
+            m_window->show();
+        else
+            openAtCompositorsPlace();
+    }
+    m_window->raise();
+    // The panel takes the keys back as on opening: through the X focus, or its grab.
+    if (m_inputGrab)
+        m_inputGrab->resume();
+    else
+        m_window->activateWindow();
+    if (focus && focus->window() == m_window.get() && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void PanelController::launchMyView() {

@@ -17,6 +17,8 @@ class BackgroundView;
 class DesktopOpener;
 class Dialogs;
 class OutsideClickCatcher;
+class PanelDialogWatch;
+class PanelInputGrab;
 class QPropertyAnimation;
 class QWidget;
 class stack;
@@ -111,6 +113,11 @@ private:
     void closePanel();
     void orderOut();
     void windowDidResignKey();
+    // A dialog of the panel took the keyboard; the panel stays open beneath it, or steps aside
+    // where it would cover the dialog and keep its keys (a layer surface).
+    void yieldToDialog();
+    // The dialog is answered: the panel is in front again, the focus where it was.
+    void returnFromDialog(QWidget *focus);
     QRect trayGeometry();
 
     PanelControllerDelegate *m_delegate;
@@ -126,6 +133,9 @@ private:
     std::unique_ptr<Panel> m_window;
     // Under a layer-surface panel, the clicks beside it (made on first use).
     std::unique_ptr<OutsideClickCatcher> m_outsideCatcher;
+    PanelDialogWatch *m_dialogWatch = nullptr;
+    // Where the panel is an unmanaged X window, what brings it the keys and the clicks.
+    PanelInputGrab *m_inputGrab = nullptr;
     QPropertyAnimation *m_grow = nullptr;
     QPropertyAnimation *m_fadeIn = nullptr;
     QPropertyAnimation *m_fadeOut = nullptr;
