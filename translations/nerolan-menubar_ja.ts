@@ -229,6 +229,11 @@
         <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
         <translation>%1 のサイズ</translation>
     </message>
+    <message>
+        <source>Another program changed the settings files. What you were changing is kept as you left it; the other values show the files.</source>
+        <extracomment>Shown in the panel when another program changed a configuration file while the operator was changing one of its values in the panel.</extracomment>
+        <translation>別のプログラムが設定ファイルを変更しました。変更中の項目はそのまま残り、ほかの値はファイルの内容を表示しています。</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>

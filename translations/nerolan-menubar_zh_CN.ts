@@ -229,6 +229,11 @@
         <extracomment>Screen reader name of the log limit&apos;s size field; %1 is the check box&apos;s caption.</extracomment>
         <translation>%1大小</translation>
     </message>
+    <message>
+        <source>Another program changed the settings files. What you were changing is kept as you left it; the other values show the files.</source>
+        <extracomment>Shown in the panel when another program changed a configuration file while the operator was changing one of its values in the panel.</extracomment>
+        <translation>另一个程序修改了设置文件。您正在修改的内容保持原样；其他值显示文件中的内容。</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>

@@ -1,5 +1,6 @@
 #include "PanelContent.h"
 
+#include "ConfigFolderWatch.h"
 #include "Dialogs.h"
 #include "FittingScrollArea.h"
 #include "MailRelaySection.h"
@@ -77,7 +78,8 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     , m_panel(panel)
     , m_dialogs(dialogs)
     , m_chooser(chooser ? chooser : new ServerFolderChooser(dialogs, this))
-    , m_writes(new PanelWriteQueue(this)) {
+    , m_writes(new PanelWriteQueue(this))
+    , m_folderWatch(new ConfigFolderWatch(this)) {
     setObjectName(QStringLiteral("panelContent"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,6 +204,12 @@ void PanelContent::connectActions() {
     connect(&m_panel, &PanelController::supervisionShown, this, [this] {
         if (m_panel.hasActivePanel())
             followSupervision();
+    });
+    connect(m_folderWatch, &ConfigFolderWatch::changed, this, &PanelContent::followFiles);
+    // A closed panel reads the files afresh when it opens again.
+    connect(&m_panel, &PanelController::hasActivePanelChanged, this, [this] {
+        if (!m_panel.hasActivePanel())
+            m_folderWatch->stop();
     });
     // A new root, chosen here or elsewhere, is shown at once while the panel is open.
     connect(m_chooser, &ServerFolderChooser::serverRootChosen, this, [this] {

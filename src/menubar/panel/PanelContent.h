@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoggingSwitchChange.h"
+#include "ShownValues.h"
 #include "WriteResult.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 
 #include <optional>
 
+class ConfigFolderWatch;
 class Dialogs;
 class MailRelaySection;
 class PanelController;
@@ -52,6 +54,11 @@ public:
     // While the panel is open: the status line follows the supervision, at the moment the tray
     // item changes, and screen readers hear a new line.
     void followSupervision();
+    // While the panel is open: when another writer changes the configuration files, every
+    // value the operator has not changed shows the files anew; a value they have changed and
+    // not stored (or a field they are typing in) is left as it is, and a note says so where
+    // the file had changed it.
+    void followFiles();
 
     // General settings actions, each run by the operator's use of its control.
     void setHttpportaction();
@@ -110,6 +117,9 @@ public:
 
 private:
     QWidget *buildGeneralPage();
+    // Every control from the configuration files; remembers what they said.
+    void loadFiles();
+    void followFilesWhileOpen();
     void connectActions();
     // The status line as the supervision has it now.
     struct StatusShown {
@@ -140,4 +150,7 @@ private:
     Dialogs &m_dialogs;
     ServerFolderChooser *m_chooser;
     PanelWriteQueue *m_writes;
+    ConfigFolderWatch *m_folderWatch;
+    // What the controls showed when the files were last read.
+    ShownValues m_loaded;
 };

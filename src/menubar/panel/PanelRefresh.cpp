@@ -14,6 +14,7 @@
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
 #include "ServerSuite.h"
+#include "ShownValues.h"
 #include "SmsModemSection.h"
 #include "StatusLine.h"
 #include "StepperControl.h"
@@ -50,6 +51,12 @@ void setTextColour(QLabel *label, PanelColours::StatusText kind, const QPalette 
 
 void PanelContent::refresh() {
     showStatus();
+    statusLine->clearNote();
+    loadFiles();
+    followFilesWhileOpen();
+}
+
+void PanelContent::loadFiles() {
     fillGeneralSettings();
 
     // The modem's line settings start from their defaults; the SMS file may then override
@@ -60,6 +67,7 @@ void PanelContent::refresh() {
     smsSection->loadSMS();
 
     offerSettings(ServerSuite::current().hasInstallTree());
+    m_loaded = ShownValues::of(this);
 }
 
 PanelContent::StatusShown PanelContent::currentStatus() {
@@ -103,7 +111,7 @@ QString PanelContent::statusCaption() {
 
 bool PanelContent::showStatusLine(const StatusShown &status) {
     buttonServerFolder->setVisible(!status.installed);
-    const bool changed = statusLine->show(status.caption, status.text);
+    const bool changed = statusLine->setLine(status.caption, status.text);
     const bool errorCaption = status.isError && status.caption != statusCaption();
     const QPalette scheme = m_panel.backgroundView()->palette();
     setTextColour(textField,

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 // The line goes to readers as a status bar holding a notification: a reader speaks a
@@ -45,19 +46,27 @@ void readAs(QWidget *widget, QAccessible::Role role) {
 StatusLine::StatusLine(QWidget *parent)
     : QWidget(parent)
     , m_caption(new QLabel(this))
-    , m_text(new QLabel(this)) {
+    , m_text(new QLabel(this))
+    , m_note(new QLabel(this)) {
     m_text->setWordWrap(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setFocusPolicy(Qt::StrongFocus);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    m_note->setWordWrap(true);
+    m_note->hide();
+    auto *lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    auto *row = new QHBoxLayout;
     row->addWidget(m_caption, 0, Qt::AlignTop);
     row->addWidget(m_text, 1);
+    lines->addLayout(row);
+    lines->addWidget(m_note);
     readAs(this, QAccessible::StatusBar);
     readAs(m_text, QAccessible::Notification);
+    readAs(m_note, QAccessible::Notification);
 }
 
-bool StatusLine::show(const QString &caption, const QString &text) {
+bool StatusLine::setLine(const QString &caption, const QString &text) {
     const bool changed = caption != m_caption->text() || text != m_text->text();
     m_caption->setText(caption);
     m_text->setText(text);
@@ -65,10 +74,30 @@ bool StatusLine::show(const QString &caption, const QString &text) {
     return changed;
 }
 
-void StatusLine::announce() {
+namespace {
+void tellShown(QWidget *notification) {
     // A notification that shows is spoken; this one stays where it is and is shown anew.
-    QAccessibleEvent shown(m_text, QAccessible::ObjectShow);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+} // namespace
+
+void StatusLine::announce() {
+    tellShown(m_text);
+}
+
+void StatusLine::showNote(const QString &note) {
+    m_note->setText(note);
+    m_note->setAccessibleName(note);
+    if (m_note->isHidden())
+        m_note->show(); // which readers hear of
+    else
+        tellShown(m_note);
+}
+
+void StatusLine::clearNote() {
+    m_note->hide();
+    m_note->clear();
 }
 
 QString StatusLine::spoken() const {

@@ -17,14 +17,21 @@ public:
     QLabel *text() const { return m_text; }
 
     // Shows the line; answers whether it differs from what was shown before.
-    bool show(const QString &caption, const QString &text);
+    bool setLine(const QString &caption, const QString &text);
     // Has screen readers say the line as it stands now.
     void announce();
 
     // What a screen reader reads: "caption text".
     QString spoken() const;
 
+    // A note under the line (another program changed the files), told to screen readers as
+    // the line is; hidden again by clearNote().
+    void showNote(const QString &note);
+    void clearNote();
+    QLabel *note() const { return m_note; }
+
 private:
     QLabel *m_caption;
     QLabel *m_text;
+    QLabel *m_note;
 };
