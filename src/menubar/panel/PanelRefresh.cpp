@@ -11,6 +11,7 @@
 #include "PanelColours.h"
 #include "PanelController.h"
 #include "PanelTexts.h"
+#include "SectionLayout.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
 #include "ServerSuite.h"
@@ -151,11 +152,9 @@ void PanelContent::fillGeneralSettings() {
     buttonProjectLock->setText(projectLocked ? PanelTexts::projectLocked()
                                              : PanelTexts::lockProject());
 
-    // Rebuilt on every opening, so each language is listed once. A stored code that is not
+    // Refilled on every opening, so each language is listed once. A stored code that is not
     // listed selects nothing and leaves the first item, "en", showing.
-    langCombo->clear();
-    for (QStringView language : GeneralSettingsRules::kOfferedLanguages)
-        langCombo->addItem(language.toString());
+    refillItems(langCombo, GeneralSettingsRules::kOfferedLanguages);
     const QString language = loadSaveSettings::lang();
     for (int i = 0; i < langCombo->count(); ++i) {
         if (langCombo->itemText(i) == language)
@@ -167,19 +166,19 @@ void PanelContent::fillGeneralSettings() {
     sizeStepper->setMaximum(kSizeStepperMaximum);
     if (size < 0) {
         buttonCheckSize->setChecked(false);
-        sizeField->setText(QString::number(kUnlimitedSizeShown));
+        showText(sizeField, QString::number(kUnlimitedSizeShown));
         sizeStepper->setValue(double(kUnlimitedSizeShown));
     } else {
         // A stored size below the stepper's minimum is shown as it is.
         buttonCheckSize->setChecked(true);
-        sizeField->setText(QString::number(size));
+        showText(sizeField, QString::number(size));
         sizeStepper->setValue(double(size));
     }
     giveIntegerFormatter(sizeField);
 
-    httpport->setText(QString::number(loadSaveSettings::httpPort()));
+    showText(httpport, QString::number(loadSaveSettings::httpPort()));
     giveIntegerFormatter(httpport);
-    httpsport->setText(QString::number(loadSaveSettings::httpsPort()));
+    showText(httpsport, QString::number(loadSaveSettings::httpsPort()));
     giveIntegerFormatter(httpsport);
 
     const bool locked = !passwordDigest.isEmpty();

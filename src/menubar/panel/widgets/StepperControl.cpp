@@ -1,6 +1,7 @@
 #include "StepperControl.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -21,6 +22,16 @@ QAbstractSpinBox::StepEnabled StepperControl::stepEnabled() const {
         return StepNone;
     // A value outside the range comes back into it with the first step, in either direction.
     return StepUpEnabled | StepDownEnabled;
+}
+
+void StepperControl::focusInEvent(QFocusEvent *event) {
+    // The field inside moves its caret (and, reached by Tab, selects its text) as the focus
+    // arrives, before Qt tells screen readers of the focus: Orca then took the caret's move for
+    // the arrival and read out the bare number instead of the spin button with its name. So
+    // the focus is told first.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QAbstractSpinBox::focusInEvent(event);
 }
 
 void StepperControl::stepBy(int steps) {

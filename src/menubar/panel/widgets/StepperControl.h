@@ -45,6 +45,7 @@ Q_SIGNALS:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     double m_value = 0.0;
