@@ -101,13 +101,13 @@ bool ScreenReader::start(const QString &logCopy) {
                       .arg(qt_error_string(errno));
         return false;
     }
-    m_orca = m_desktop.launch(QStringLiteral("orca"),
-                              {QStringLiteral("--replace"),
-                               QStringLiteral("--debug-file=") + m_terminalPath},
-                              true);
+    m_orca = m_desktop.launch(
+        QStringLiteral("orca"),
+        {QStringLiteral("--replace"), QStringLiteral("--debug-file=") + m_terminalPath}, true);
     // Orca takes its time to come up: the accessibility bus is started on the way.
-    if (!waitFor([](const QString &said) { return said.startsWith(QLatin1String("Screen reader on")); },
-                 0, 60000)) {
+    if (!waitFor(
+            [](const QString &said) { return said.startsWith(QLatin1String("Screen reader on")); },
+            0, 60000)) {
         m_error = QStringLiteral("Orca did not come up: %1")
                       .arg(QString::fromLocal8Bit(m_orca->readAll().right(2000)));
         return false;

@@ -35,8 +35,8 @@ public:
     // A mark in what was said: later waits look at what is said after it.
     qsizetype mark() const { return utterances().size(); }
     // The first utterance after `from` that `heard` accepts, waiting for it at most `timeoutMs`.
-    std::optional<QString> waitFor(const std::function<bool(const QString &)> &heard, qsizetype from,
-                                   int timeoutMs) const;
+    std::optional<QString> waitFor(const std::function<bool(const QString &)> &heard,
+                                   qsizetype from, int timeoutMs) const;
     // What was said after `from`, for a failure message.
     QString saidSince(qsizetype from) const;
 
@@ -52,8 +52,8 @@ private:
     DesktopSession &m_desktop;
     QProcess *m_orca = nullptr;
     QString m_error;
-    int m_terminal = -1;      // our end
-    int m_terminalSide = -1;  // Orca's end, kept open by us too so that reads never end early
+    int m_terminal = -1;     // our end
+    int m_terminalSide = -1; // Orca's end, kept open by us too so that reads never end early
     QString m_terminalPath;
     std::thread m_reader;
     std::atomic<bool> m_stop{false};

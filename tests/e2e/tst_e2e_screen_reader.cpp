@@ -36,6 +36,9 @@ private:
     std::optional<QString> pressUntilFocus(const QString &key, const Match &target, int presses);
     // Presses `key` and waits for Orca to say what `heard` accepts.
     std::optional<QString> pressAndHear(const QString &key, const Match &heard);
+    // Tabs to the control Orca names `focus` and answers whether Orca then said what starts with
+    // `spoken`.
+    bool tabToAndHear(const QString &focus, const QString &spoken, int presses);
     // Ctrl+Tab: the next page, and the focus on the control it had there last (its first
     // control, the first time); Orca's focus may pass the page's first control on the way.
     bool turnPageTo(const Match &target);
@@ -76,6 +79,16 @@ std::optional<QString> EndToEndScreenReader::pressUntilFocus(const QString &key,
     return std::nullopt;
 }
 
+bool EndToEndScreenReader::tabToAndHear(const QString &focus, const QString &spoken, int presses) {
+    const qsizetype from = m_reader->mark();
+    if (!pressUntilFocus(QStringLiteral("Tab"), startsWith(focus), presses) ||
+        !m_reader->waitFor(startsWith(spoken), from, kSpeechBoundMs)) {
+        qWarning("Orca said: %s", qPrintable(m_reader->saidSince(from)));
+        return false;
+    }
+    return true;
+}
+
 bool EndToEndScreenReader::turnPageTo(const Match &target) {
     const qsizetype before = m_reader->focusChanges().size();
     m_desktop.pressKey(QStringLiteral("ctrl+Tab"));
@@ -112,9 +125,10 @@ void EndToEndScreenReader::initTestCase() {
 
     QVERIFY2(m_server.start(), qPrintable(m_server.error()));
     // Process checks every 2 s: a dead process shows within two of them.
-    m_app = m_desktop.launch(QStringLiteral(NEROLAN_APP),
-                             m_server.appArguments() + QStringList{QStringLiteral("--check-interval"),
-                                                                   QStringLiteral("2")});
+    m_app =
+        m_desktop.launch(QStringLiteral(NEROLAN_APP),
+                         m_server.appArguments() +
+                             QStringList{QStringLiteral("--check-interval"), QStringLiteral("2")});
     QRect icon;
     QVERIFY2(waitUntil(
                  [&] {
@@ -131,7 +145,8 @@ void EndToEndScreenReader::initTestCase() {
     QVERIFY2(waitUntil(
                  [&] {
                      const QStringList focus = m_reader->focusChanges();
-                     return !focus.isEmpty() && focus.last().startsWith(QLatin1String("page tab list"));
+                     return !focus.isEmpty() &&
+                            focus.last().startsWith(QLatin1String("page tab list"));
                  },
                  kSpeechBoundMs),
              qPrintable(m_reader->focusChanges().join(QStringLiteral(" | "))));
@@ -152,68 +167,63 @@ void EndToEndScreenReader::switchIsMetAtItsState() {
     // The stand-in's settings have user logging on: Tab meets the switch at "on".
     const qsizetype from = m_reader->mark();
     const std::optional<QString> landed = pressUntilFocus(
-        QStringLiteral("Tab"), [](const QString &at) { return at.contains(QLatin1String("User log")); },
-        6);
+        QStringLiteral("Tab"),
+        [](const QString &at) { return at.contains(QLatin1String("User log")); }, 6);
     QVERIFY2(landed, qPrintable(m_reader->saidSince(from)));
     QCOMPARE(*landed, QStringLiteral("check box | User log: on"));
     QVERIFY2(m_reader->waitFor(
-                 [](const QString &said) { return said == QLatin1String("User log: on check box checked."); },
+                 [](const QString &said) {
+                     return said == QLatin1String("User log: on check box checked.");
+                 },
                  from, kSpeechBoundMs),
              qPrintable(m_reader->saidSince(from)));
 }
 
 void EndToEndScreenReader::popUpSaysItsItemAndEachNewOne() {
-    const qsizetype from = m_reader->mark();
-    QVERIFY2(pressUntilFocus(QStringLiteral("Tab"),
-                             startsWith(QStringLiteral("combo box | Language")), 10),
-             qPrintable(m_reader->saidSince(from)));
-    QVERIFY2(m_reader->waitFor(startsWith(QStringLiteral("Language: en combo box")), from,
-                               kSpeechBoundMs),
-             qPrintable(m_reader->saidSince(from)));
+    QVERIFY(tabToAndHear(QStringLiteral("combo box | Language"),
+                         QStringLiteral("Language: en combo box"), 10));
     // Down on the closed pop-up chooses the next item, and Orca says it.
-    QVERIFY(pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Language: ge combo box"))));
-    QVERIFY(pressAndHear(QStringLiteral("Up"), startsWith(QStringLiteral("Language: en combo box"))));
+    QVERIFY(
+        pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Language: ge combo box"))));
+    QVERIFY(
+        pressAndHear(QStringLiteral("Up"), startsWith(QStringLiteral("Language: en combo box"))));
 }
 
 void EndToEndScreenReader::sizeIsASpinButtonThatSaysEachStep() {
-    const qsizetype from = m_reader->mark();
-    QVERIFY2(pressUntilFocus(QStringLiteral("Tab"),
-                             startsWith(QStringLiteral("spin button | Log limit size")), 4),
-             qPrintable(m_reader->saidSince(from)));
-    QVERIFY2(m_reader->waitFor(startsWith(QStringLiteral("Log limit size 500 spin button")), from,
-                               kSpeechBoundMs),
-             qPrintable(m_reader->saidSince(from)));
-    QVERIFY(pressAndHear(QStringLiteral("Up"),
-                         [](const QString &said) { return said.startsWith(QLatin1String("501")); }));
-    QVERIFY(pressAndHear(QStringLiteral("Prior"),
-                         [](const QString &said) { return said.startsWith(QLatin1String("511")); }));
+    QVERIFY(tabToAndHear(QStringLiteral("spin button | Log limit size"),
+                         QStringLiteral("Log limit size 500 spin button"), 4));
+    QVERIFY(pressAndHear(QStringLiteral("Up"), [](const QString &said) {
+        return said.startsWith(QLatin1String("501"));
+    }));
+    QVERIFY(pressAndHear(QStringLiteral("Prior"), [](const QString &said) {
+        return said.startsWith(QLatin1String("511"));
+    }));
 }
 
 void EndToEndScreenReader::popUpsOnTheOtherPages() {
-    const qsizetype from = m_reader->mark();
     QVERIFY(turnPageTo(startsWith(QStringLiteral("text | Serial port 0"))));
     QVERIFY(turnPageTo(startsWith(QStringLiteral("text | Server"))));
-    QVERIFY2(pressUntilFocus(QStringLiteral("Tab"), startsWith(QStringLiteral("combo box | Auth")),
-                             8),
-             qPrintable(m_reader->saidSince(from)));
-    QVERIFY(m_reader->waitFor(startsWith(QStringLiteral("Auth: login combo box")), from,
-                              kSpeechBoundMs));
-    QVERIFY(pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Auth: plain combo box"))));
+    QVERIFY(tabToAndHear(QStringLiteral("combo box | Auth"),
+                         QStringLiteral("Auth: login combo box"), 8));
+    QVERIFY(
+        pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Auth: plain combo box"))));
     // A pop-up keeps Ctrl+Tab to itself: the page turns from the field after it.
     QVERIFY(pressUntilFocus(QStringLiteral("Tab"), startsWith(QStringLiteral("text | User")), 1));
 
     QVERIFY(turnPageTo(startsWith(QStringLiteral("password text | PIN"))));
-    QVERIFY2(pressUntilFocus(QStringLiteral("Tab"), startsWith(QStringLiteral("combo box | Speed")),
-                             8),
-             qPrintable(m_reader->saidSince(from)));
-    QVERIFY(pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Speed: 1200 combo box"))));
+    QVERIFY(tabToAndHear(QStringLiteral("combo box | Speed"),
+                         QStringLiteral("Speed: 115200 combo box"), 8));
+    QVERIFY(
+        pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Speed: 1200 combo box"))));
     // The next pop-up's second item right after the first pop-up's: still said.
-    QVERIFY(pressUntilFocus(QStringLiteral("Tab"), startsWith(QStringLiteral("combo box | Stop bits")),
-                            1));
-    QVERIFY(pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Stop bits: 2 combo box"))));
-    QVERIFY(pressUntilFocus(QStringLiteral("Tab"), startsWith(QStringLiteral("combo box | Data bits")),
-                            1));
-    QVERIFY(pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Data bits: 7 combo box"))));
+    QVERIFY(pressUntilFocus(QStringLiteral("Tab"),
+                            startsWith(QStringLiteral("combo box | Stop bits")), 1));
+    QVERIFY(
+        pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Stop bits: 2 combo box"))));
+    QVERIFY(pressUntilFocus(QStringLiteral("Tab"),
+                            startsWith(QStringLiteral("combo box | Data bits")), 1));
+    QVERIFY(
+        pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Data bits: 7 combo box"))));
     QVERIFY(pressUntilFocus(QStringLiteral("Tab"), startsWith(QStringLiteral("check box | Parity")),
                             1));
 }
@@ -227,7 +237,8 @@ void EndToEndScreenReader::dialogHandsTheFocusBack() {
              qPrintable(m_reader->saidSince(from)));
     QVERIFY2(pressAndHear(QStringLiteral("space"),
                           [](const QString &said) {
-                              return said.contains(QLatin1String("Enter Password to Lock Settings"));
+                              return said.contains(
+                                  QLatin1String("Enter Password to Lock Settings"));
                           }),
              qPrintable(m_reader->saidSince(from)));
     // Cancelled: the panel is still open and the focus back on the button.
@@ -250,9 +261,7 @@ void EndToEndScreenReader::statusLineTellsAProcessDyingWhileOpen() {
     QVERIFY(m_server.kill(QStringLiteral("gate")));
     // Wherever the focus is, the new line is said as it appears.
     const std::optional<QString> said = m_reader->waitFor(
-        [](const QString &line) {
-            return line.startsWith(QLatin1String("ERROR: Process: gate"));
-        },
+        [](const QString &line) { return line.startsWith(QLatin1String("ERROR: Process: gate")); },
         from, 90000);
     QVERIFY2(said, qPrintable(m_reader->saidSince(from)));
     qInfo("Orca said: %s", qPrintable(*said));
