@@ -19,12 +19,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QtTest>
 
 using namespace GeneralPanel;
@@ -246,10 +246,13 @@ void GeneralSettingsActionsTest::sizeControlsStoreOnlyThroughTheCheckBox() {
     QStyleOptionSpinBox frame;
     frame.initFrom(spin);
     frame.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
-    const QPoint up =
-        spin->style()->subControlRect(QStyle::CC_SpinBox, &frame, QStyle::SC_SpinBoxUp, spin).center();
+    const QPoint up = spin->style()
+                          ->subControlRect(QStyle::CC_SpinBox, &frame, QStyle::SC_SpinBoxUp, spin)
+                          .center();
     const QPoint down =
-        spin->style()->subControlRect(QStyle::CC_SpinBox, &frame, QStyle::SC_SpinBoxDown, spin).center();
+        spin->style()
+            ->subControlRect(QStyle::CC_SpinBox, &frame, QStyle::SC_SpinBoxDown, spin)
+            .center();
 
     // The stored 0 lies below the stepper's range; the first step brings it in.
     QTest::mouseClick(spin, Qt::LeftButton, {}, up);

@@ -2,11 +2,11 @@
 // The panel's life as the application controller drives it: opening and closing through
 // hasActivePanel, closing on its own, the animation pace and the launch button.
 #include "BackgroundView.h"
-#include "OneScreen.h"
 #include "CurrentClick.h"
 #include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "MenubarController.h"
+#include "OneScreen.h"
 #include "Panel.h"
 #include "PanelController.h"
 #include "QtDialogs.h"
@@ -14,9 +14,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QMetaProperty>
 #include <QPropertyAnimation>
+#include <QTimer>
 #include <QtTest>
 
 class PanelControllerTest : public QObject {

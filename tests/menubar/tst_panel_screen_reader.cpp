@@ -3,6 +3,7 @@
 // never the reference name the scripts and tests find it by; the values of pop-ups, the size
 // and the switches, and every change of them and of the status line.
 #include "GeneralPanelFixture.h"
+#include "MailRelaySection.h"
 #include "Panel.h"
 #include "PanelContent.h"
 #include "ScreenReaderName.h"
@@ -11,7 +12,6 @@
 #include "SmsModemSection.h"
 #include "StatusLine.h"
 #include "StepperControl.h"
-#include "MailRelaySection.h"
 #include "myTask.h"
 
 #include <QAbstractButton>
@@ -19,8 +19,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -221,9 +221,10 @@ void PanelScreenReaderTest::sizeIsOneSpinButtonThatTellsEveryStep() {
     // The field is read through the spin control, not as a control of its own.
     QCOMPARE(accessible->childCount(), 0);
 
-    for (const auto &[key, shown] :
-         {std::pair{Qt::Key_Up, "501"}, {Qt::Key_PageUp, "511"}, {Qt::Key_PageDown, "501"},
-          {Qt::Key_Down, "500"}}) {
+    for (const auto &[key, shown] : {std::pair{Qt::Key_Up, "501"},
+                                     {Qt::Key_PageUp, "511"},
+                                     {Qt::Key_PageDown, "501"},
+                                     {Qt::Key_Down, "500"}}) {
         QTest::keyClick(spin, key);
         QCOMPARE(f.content->sizeField->text(), QLatin1String(shown));
         QCOMPARE(accessible->text(QAccessible::Value), QLatin1String(shown));

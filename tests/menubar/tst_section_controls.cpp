@@ -11,9 +11,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QComboBox>
 #include <QtTest>
 
 #include <functional>
@@ -107,8 +107,8 @@ void SectionControlsTest::everyControlNamedCaptionedAndReachable() {
                      QStringLiteral("/dev/") + captionOf(control));
         } else if (auto *popUp = qobject_cast<QComboBox *>(control)) {
             // A pop-up is read with its item.
-            QCOMPARE(screenReaderName(control), captionOf(control) + QStringLiteral(": ") +
-                                                    popUp->currentText());
+            QCOMPARE(screenReaderName(control),
+                     captionOf(control) + QStringLiteral(": ") + popUp->currentText());
         } else {
             QCOMPARE(screenReaderName(control), captionOf(control));
         }

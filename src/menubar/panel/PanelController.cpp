@@ -140,8 +140,7 @@ void PanelController::setStatusik(StatusIndicatorView *view) {
     m_statusik = view;
     m_st->setStatusik(view);
     if (auto *item = dynamic_cast<StatusItemView *>(view))
-        connect(item, &StatusItemView::appearanceChanged, this,
-                &PanelController::supervisionShown);
+        connect(item, &StatusItemView::appearanceChanged, this, &PanelController::supervisionShown);
 }
 
 void PanelController::setHasActivePanel(bool active) {

@@ -39,9 +39,8 @@ bool PanelDialogWatch::eventFilter(QObject *watched, QEvent *event) {
 
 void PanelDialogWatch::forget(QObject *dialog) {
     const qsizetype before = m_dialogs.size();
-    m_dialogs.removeIf([dialog](const QPointer<QWidget> &shown) {
-        return !shown || shown.data() == dialog;
-    });
+    m_dialogs.removeIf(
+        [dialog](const QPointer<QWidget> &shown) { return !shown || shown.data() == dialog; });
     if (before == 0 || !m_dialogs.isEmpty())
         return;
     // Once the dialog's own ending has run (its window gone, the focus handed back to whoever

@@ -115,10 +115,9 @@ bool PanelContent::showStatusLine(const StatusShown &status) {
     const bool changed = statusLine->setLine(status.caption, status.text);
     const bool errorCaption = status.isError && status.caption != statusCaption();
     const QPalette scheme = m_panel.backgroundView()->palette();
-    setTextColour(textField,
-                  status.isError ? PanelColours::StatusText::Error
-                                 : PanelColours::StatusText::Quiet,
-                  scheme);
+    setTextColour(
+        textField,
+        status.isError ? PanelColours::StatusText::Error : PanelColours::StatusText::Quiet, scheme);
     setTextColour(idField,
                   errorCaption ? PanelColours::StatusText::Error
                                : PanelColours::StatusText::Caption,
@@ -191,7 +190,8 @@ void PanelContent::fillGeneralSettings() {
 void PanelContent::giveIntegerFormatter(QLineEdit *field) {
     // Each opening installs a fresh formatter; the previous one goes with it. A validator of
     // another kind (the spin control's own) belongs to its widget and stays.
-    const QValidator *previous = qobject_cast<const OnlyIntegerValueFormatter *>(field->validator());
+    const QValidator *previous =
+        qobject_cast<const OnlyIntegerValueFormatter *>(field->validator());
     field->setValidator(new OnlyIntegerValueFormatter(m_dialogs, field));
     delete previous;
 }

@@ -1,9 +1,9 @@
 #include "MenuItemStates.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
-#include <QAccessibleWidget>
 #include <QMenu>
 
 namespace {
@@ -12,7 +12,8 @@ constexpr const char *kReadsItemStates = "nerolanReadsItemStates";
 
 QMenu *owningMenu(const QAction *action) {
     for (QObject *owner : action->associatedObjects()) {
-        if (auto *menu = qobject_cast<QMenu *>(owner); menu && menu->property(kReadsItemStates).toBool())
+        if (auto *menu = qobject_cast<QMenu *>(owner);
+            menu && menu->property(kReadsItemStates).toBool())
             return menu;
     }
     return nullptr;
@@ -35,9 +36,7 @@ public:
 
     bool isValid() const override { return m_menu && m_action; }
     QObject *object() const override { return m_action; }
-    QWindow *window() const override {
-        return m_menu ? m_menu->window()->windowHandle() : nullptr;
-    }
+    QWindow *window() const override { return m_menu ? m_menu->window()->windowHandle() : nullptr; }
 
     QAccessibleInterface *parent() const override {
         return QAccessible::queryAccessibleInterface(m_menu.data());

@@ -36,9 +36,9 @@ ShownValues ShownValues::of(const QWidget *root) {
         shown.m_values.insert(control, value);
         shown.m_controls.append(control);
         if (auto *field = qobject_cast<QLineEdit *>(control)) {
-            shown.m_carets.insert(control, {field->cursorPosition(), field->selectionStart(),
-                                            int(field->selectedText().size()),
-                                            field->isModified()});
+            shown.m_carets.insert(control,
+                                  {field->cursorPosition(), field->selectionStart(),
+                                   int(field->selectedText().size()), field->isModified()});
         }
     }
     return shown;
