@@ -7,7 +7,7 @@
 #include "PanelContent.h"
 #include "SegmentedControl.h"
 #include "ServerSuite.h"
-#include "StatusLine.h"
+#include "PanelNote.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,7 +74,7 @@ void PanelFollowsFilesTest::valuesLeftAloneFollowTheFiles() {
     QCOMPARE(c.mailSection->SMTPPort->text(), QStringLiteral("465"));
     QCOMPARE(c.mailSection->SMTPUser->text(), QString());
     // Nothing of the operator's was in the way, so there is nothing to tell.
-    QVERIFY(c.statusLine->note()->isHidden());
+    QVERIFY(c.fileNote->isHidden());
     // Following only reads.
     QCOMPARE(fileBytes(suite.mainSettingsFile()), QByteArray("http_port 8081\nlogA 1\n"));
 
@@ -114,8 +114,8 @@ void PanelFollowsFilesTest::operatorsChangesStayAndANoteSays() {
     // Typing goes on where it was.
     QCOMPARE(QApplication::focusWidget(), mail.SMTPUser);
     QCOMPARE(mail.SMTPUser->cursorPosition(), 3);
-    QVERIFY(!f.content->statusLine->note()->isHidden());
-    QVERIFY(f.content->statusLine->note()->text().contains(QLatin1String("Another program")));
+    QVERIFY(!f.content->fileNote->isHidden());
+    QVERIFY(f.content->fileNote->text().contains(QLatin1String("Another program")));
 
     // Saving keeps both: the operator's values and the other program's port.
     QTest::mouseClick(mail.buttonSaveSMTP, Qt::LeftButton);
@@ -126,7 +126,7 @@ void PanelFollowsFilesTest::operatorsChangesStayAndANoteSays() {
 
     // The next opening shows the files as they are, without the note.
     f.reopen();
-    QVERIFY(f.content->statusLine->note()->isHidden());
+    QVERIFY(f.content->fileNote->isHidden());
 }
 
 QTEST_MAIN(PanelFollowsFilesTest)

@@ -5,6 +5,7 @@
 #include "FittingScrollArea.h"
 #include "MailRelaySection.h"
 #include "PanelController.h"
+#include "PanelNote.h"
 #include "PanelTexts.h"
 #include "PanelWriteQueue.h"
 #include "SectionLayout.h"
@@ -100,6 +101,8 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     //: Tab with the GSM modem for SMS alerts.
     tabs->addTab(smsSection, tr("SMS"));
     layout->addWidget(tabs);
+    fileNote = new PanelNote(this);
+    layout->addWidget(fileNote);
     for (QLineEdit *field : findChildren<QLineEdit *>())
         keepStartOfValueInView(field);
 

@@ -14,6 +14,7 @@ class ConfigFolderWatch;
 class Dialogs;
 class MailRelaySection;
 class PanelController;
+class PanelNote;
 class PanelWriteQueue;
 class QCheckBox;
 class QComboBox;
@@ -114,6 +115,8 @@ public:
     SerialPortSection *serialSection = nullptr;
     MailRelaySection *mailSection = nullptr;
     SmsModemSection *smsSection = nullptr;
+    // Under every page: another program changed the files the operator was changing.
+    PanelNote *fileNote = nullptr;
 
 private:
     QWidget *buildGeneralPage();

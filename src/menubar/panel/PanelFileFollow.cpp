@@ -5,9 +5,9 @@
 
 #include "ConfigFolderWatch.h"
 #include "PanelController.h"
+#include "PanelNote.h"
 #include "ServerSuite.h"
 #include "ShownValues.h"
-#include "StatusLine.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -48,7 +48,7 @@ void PanelContent::followFiles() {
     // The stepper counts from the size the field shows, the operator's or the file's.
     updateStepper();
     if (overruled) {
-        statusLine->showNote(
+        fileNote->showNote(
             //: Shown in the panel when another program changed a configuration file while the
             //: operator was changing one of its values in the panel.
             tr("Another program changed the settings files. What you were changing is kept as "

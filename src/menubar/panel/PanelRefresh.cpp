@@ -10,6 +10,7 @@
 #include "OnlyIntegerValueFormatter.h"
 #include "PanelColours.h"
 #include "PanelController.h"
+#include "PanelNote.h"
 #include "PanelTexts.h"
 #include "SectionLayout.h"
 #include "SegmentedControl.h"
@@ -52,7 +53,7 @@ void setTextColour(QLabel *label, PanelColours::StatusText kind, const QPalette 
 
 void PanelContent::refresh() {
     showStatus();
-    statusLine->clearNote();
+    fileNote->clearNote();
     loadFiles();
     followFilesWhileOpen();
 }

@@ -24,14 +24,7 @@ public:
     // What a screen reader reads: "caption text".
     QString spoken() const;
 
-    // A note under the line (another program changed the files), told to screen readers as
-    // the line is; hidden again by clearNote().
-    void showNote(const QString &note);
-    void clearNote();
-    QLabel *note() const { return m_note; }
-
 private:
     QLabel *m_caption;
     QLabel *m_text;
-    QLabel *m_note;
 };
