@@ -6,11 +6,17 @@
 #include "ConfigFolderWatch.h"
 #include "PanelController.h"
 #include "PanelNote.h"
+#include "PanelWriteQueue.h"
 #include "ServerSuite.h"
 #include "ShownValues.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
+
+namespace {
+constexpr int kFollowRetryMs = 250;
+} // namespace
 
 void PanelContent::followFilesWhileOpen() {
     const ServerSuite &suite = ServerSuite::current();
@@ -22,6 +28,12 @@ void PanelContent::followFilesWhileOpen() {
 void PanelContent::followFiles() {
     if (!m_panel.hasActivePanel())
         return;
+    // A change of the operator's still waits for another writer's lock, its control shown
+    // busy: the files are read once it has been written (or given up).
+    if (m_writes->isWaiting()) {
+        QTimer::singleShot(kFollowRetryMs, this, &PanelContent::followFiles);
+        return;
+    }
     const ShownValues shown = ShownValues::of(this);
     // The operator's: values changed since the files were read (a section not saved yet, a
     // choice still waiting to be written), and the field they are typing in.
