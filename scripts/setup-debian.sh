@@ -57,6 +57,9 @@ tests=(
   # virtual keyboard for Escape and a plain Wayland window to click away from the panel
   sway waybar grim xwayland qt6-wayland libwayland-dev libwayland-bin wtype foot
   jq                 # reads sway's window tree (is the panel tiled?)
+  # the screen-reader end-to-end test: Orca on the panel, its speech going to
+  # speech-dispatcher's dummy module and read back from Orca's debug log
+  orca speech-dispatcher
   pkgconf            # finds the Wayland client library for that helper
   ccache             # the suite's several builds keep their objects between runs
   # the Ansible collection's playbooks run by Debian's engine, locally and over SSH to an sshd

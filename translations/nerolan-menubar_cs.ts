@@ -286,6 +286,11 @@
         <extracomment>%1 is the number the operator typed, %2 and %3 the smallest and largest number the server&apos;s settings file holds.</extracomment>
         <translation>%1 je mimo rozsah: soubor nastavení pojme čísla od %2 do %3. Nastavení nebylo změněno.</translation>
     </message>
+    <message>
+        <source>Another program changed the settings files. What you were changing is kept as you left it; the other values show the files.</source>
+        <extracomment>Shown in the panel when another program changed a configuration file while the operator was changing one of its values in the panel.</extracomment>
+        <translation>Jiný program změnil soubory nastavení. Co jste právě měnili, zůstává tak, jak jste to nechali; ostatní hodnoty ukazují obsah souborů.</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>

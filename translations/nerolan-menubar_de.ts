@@ -286,6 +286,11 @@
         <extracomment>%1 is the number the operator typed, %2 and %3 the smallest and largest number the server&apos;s settings file holds.</extracomment>
         <translation>%1 liegt außerhalb des gültigen Bereichs: Die Einstellungsdatei nimmt Zahlen von %2 bis %3 auf. Die Einstellung wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>Another program changed the settings files. What you were changing is kept as you left it; the other values show the files.</source>
+        <extracomment>Shown in the panel when another program changed a configuration file while the operator was changing one of its values in the panel.</extracomment>
+        <translation>Ein anderes Programm hat die Einstellungsdateien geändert. Was Sie gerade ändern, bleibt so, wie Sie es gelassen haben; die übrigen Werte zeigen den Stand der Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>

@@ -286,6 +286,11 @@
         <extracomment>%1 is the number the operator typed, %2 and %3 the smallest and largest number the server&apos;s settings file holds.</extracomment>
         <translation>%1 は範囲外です。設定ファイルに保存できる数値は %2 から %3 までです。設定は変更されていません。</translation>
     </message>
+    <message>
+        <source>Another program changed the settings files. What you were changing is kept as you left it; the other values show the files.</source>
+        <extracomment>Shown in the panel when another program changed a configuration file while the operator was changing one of its values in the panel.</extracomment>
+        <translation>別のプログラムが設定ファイルを変更しました。変更中の項目はそのまま残り、ほかの値はファイルの内容を表示しています。</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>

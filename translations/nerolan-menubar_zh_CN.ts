@@ -286,6 +286,11 @@
         <extracomment>%1 is the number the operator typed, %2 and %3 the smallest and largest number the server&apos;s settings file holds.</extracomment>
         <translation>%1 超出范围：设置文件只能保存 %2 到 %3 之间的数字。设置未更改。</translation>
     </message>
+    <message>
+        <source>Another program changed the settings files. What you were changing is kept as you left it; the other values show the files.</source>
+        <extracomment>Shown in the panel when another program changed a configuration file while the operator was changing one of its values in the panel.</extracomment>
+        <translation>另一个程序修改了设置文件。您正在修改的内容保持原样；其他值显示文件中的内容。</translation>
+    </message>
 </context>
 <context>
     <name>PanelController</name>

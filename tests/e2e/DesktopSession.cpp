@@ -84,6 +84,7 @@ QProcessEnvironment DesktopSession::environment() const {
     // A StatusNotifierItem host lives on the session's own bus, where the app must find it.
     if (!m_busAddress.isEmpty())
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+    env.insert(m_variables);
     return env;
 }
 
@@ -164,6 +165,8 @@ bool DesktopSession::start() {
 }
 
 bool DesktopSession::startSessionBus() {
+    if (!m_busAddress.isEmpty())
+        return true;
     QProcess *bus = launch(QStringLiteral("dbus-daemon"),
                            {QStringLiteral("--session"), QStringLiteral("--nofork"),
                             QStringLiteral("--print-address=1")},

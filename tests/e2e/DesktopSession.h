@@ -41,6 +41,15 @@ public:
     // standard output and error are kept for the test to read instead of passed through.
     QProcess *launch(const QString &program, const QStringList &arguments, bool capture = false);
 
+    // A session bus of the desktop's own, which the StatusNotifierItem trays start with the
+    // session; others need it for a screen reader and the accessibility bus it brings. Call
+    // after start(); programs launched afterwards find it.
+    bool startSessionBus();
+    // A variable the programs launched from now on get.
+    void setVariable(const QString &name, const QString &value) { m_variables.insert(name, value); }
+    // The session's own folder (runtime, configuration), removed with it.
+    QString runtimeDir() const { return m_runtimeDir; }
+
     QImage screenshot(const QString &saveAs = QString()) const;
     void click(QPoint at, int button = 1) const;
     void pressKey(const QString &key) const;
@@ -52,7 +61,6 @@ private:
     enum class Output { Forward, Capture, Discard };
     QProcess *launch(const QString &program, const QStringList &arguments, Output output);
     bool runTool(const QStringList &command, int timeoutMs = 10000) const;
-    bool startSessionBus();
     void startTrayHost();
 
     Tray m_tray;
@@ -60,6 +68,7 @@ private:
     QString m_display;
     QString m_error;
     QString m_runtimeDir;
+    QProcessEnvironment m_variables;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 

@@ -14,6 +14,9 @@ nerolan_add_test(NAME tst_only_integer_formatter
                  LIBS nerolan_menubar)
 nerolan_add_test(NAME tst_server_folder
                  SOURCES tst_server_folder.cpp ${panel_general_support} LIBS nerolan_menubar)
+# Another writer changes the files while the panel is open.
+nerolan_add_test(NAME tst_panel_follows_files
+                 SOURCES tst_panel_follows_files.cpp ${panel_general_support} LIBS nerolan_menubar)
 nerolan_add_test(NAME tst_panel_screen_reader
                  SOURCES tst_panel_screen_reader.cpp ${panel_general_support} LIBS nerolan_menubar)
 nerolan_add_test(NAME tst_panel_appearance

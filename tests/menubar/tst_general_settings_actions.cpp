@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -239,22 +241,36 @@ void GeneralSettingsActionsTest::sizeControlsStoreOnlyThroughTheCheckBox() {
     QVERIFY(f.writeSettings("maxDbSize 0\n"));
     openAndSettle(f);
     PanelContent &c = *f.content;
-    QToolButton *up = c.sizeStepper->upButton();
-    QToolButton *down = c.sizeStepper->downButton();
+    StepperControl *spin = c.sizeStepper;
+    // The arrows in the spin control's frame, as the style draws them.
+    QStyleOptionSpinBox frame;
+    frame.initFrom(spin);
+    frame.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QPoint up = spin->style()
+                          ->subControlRect(QStyle::CC_SpinBox, &frame, QStyle::SC_SpinBoxUp, spin)
+                          .center();
+    const QPoint down =
+        spin->style()
+            ->subControlRect(QStyle::CC_SpinBox, &frame, QStyle::SC_SpinBoxDown, spin)
+            .center();
 
     // The stored 0 lies below the stepper's range; the first step brings it in.
-    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, up);
     QCOMPARE(c.sizeField->text(), QStringLiteral("10"));
 
     typeInto(c.sizeField, QStringLiteral("250"));
     QCOMPARE(c.sizeStepper->value(), 250.0);
-    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, up);
     QCOMPARE(c.sizeField->text(), QStringLiteral("251"));
-    QTest::mouseClick(down, Qt::LeftButton);
-    QTest::mouseClick(down, Qt::LeftButton);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, down);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, down);
     QCOMPARE(c.sizeField->text(), QStringLiteral("249"));
-    // The arrows also answer the keyboard.
-    QTest::keyClick(down, Qt::Key_Up);
+    // The keys step it too: Up and Down by one, Page Up and Page Down by ten.
+    QTest::keyClick(spin, Qt::Key_Up);
+    QCOMPARE(c.sizeField->text(), QStringLiteral("250"));
+    QTest::keyClick(spin, Qt::Key_PageUp);
+    QCOMPARE(c.sizeField->text(), QStringLiteral("260"));
+    QTest::keyClick(spin, Qt::Key_PageDown);
     QCOMPARE(c.sizeField->text(), QStringLiteral("250"));
     QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("maxDbSize 0\n"));
 

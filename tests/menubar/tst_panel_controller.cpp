@@ -2,18 +2,21 @@
 // The panel's life as the application controller drives it: opening and closing through
 // hasActivePanel, closing on its own, the animation pace and the launch button.
 #include "BackgroundView.h"
-#include "OneScreen.h"
 #include "CurrentClick.h"
 #include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "MenubarController.h"
+#include "OneScreen.h"
 #include "Panel.h"
 #include "PanelController.h"
+#include "QtDialogs.h"
 #include "StatusItemView.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPropertyAnimation>
+#include <QTimer>
 #include <QtTest>
 
 class PanelControllerTest : public QObject {
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void launchOpensWebInterfaceOrTellsWhyNot();
     void opensWhereverTheCompositorPutsIt();
     void menuOpensWhereTheItemWasLastClicked();
+    void staysThroughItsDialogs_data();
+    void staysThroughItsDialogs();
 };
 
 namespace {
@@ -427,6 +432,66 @@ void PanelControllerTest::menuOpensWhereTheItemWasLastClicked() {
     QTRY_COMPARE(fresh.panel.window()->geometry(), QRect(8, 503, 255, 375));
     QVERIFY(!fresh.panel.backgroundView()->showsArrow());
     QCOMPARE(fresh.panel.backgroundView()->arrowEdge(), ArrowEdge::Bottom);
+}
+
+void PanelControllerTest::staysThroughItsDialogs_data() {
+    QTest::addColumn<PanelWindowKind>("kind");
+    QTest::addColumn<bool>("staysInSight");
+    QTest::newRow("X11 window") << PanelWindowKind::Placed << true;
+    QTest::newRow("floating Wayland window") << PanelWindowKind::Floating << true;
+    // In front of every window and holding the keyboard, it would keep them from the dialog.
+    QTest::newRow("layer surface") << PanelWindowKind::LayerSurface << false;
+}
+
+// A real message box, as the settings lock and the alert tests show them, answered once it has
+// the focus.
+void PanelControllerTest::staysThroughItsDialogs() {
+    QFETCH(PanelWindowKind, kind);
+    QFETCH(bool, staysInSight);
+    Fixture f;
+    f.panel.setWindowKind(kind);
+    f.panel.setFades(kind == PanelWindowKind::Placed);
+    new QLineEdit(f.panel.contentArea());
+    auto *field = new QLineEdit(f.panel.contentArea());
+    f.panel.setHasActivePanel(true);
+    Panel *window = f.panel.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    bool answered = false;
+    bool openDuring = false;
+    bool inSightDuring = false;
+    QTimer answer;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        // Answered once it holds the focus and the panel has heard of losing it; bounded, so
+        // that a dialog that never gets the focus cannot hold the test.
+        const bool settled =
+            box && QApplication::activeWindow() == box && !window->isActiveWindow();
+        if (!box || (!settled && waited.elapsed() < 10000))
+            return;
+        answered = settled;
+        openDuring = f.panel.hasActivePanel();
+        inSightDuring = window->isVisible();
+        answer.stop();
+        box->close();
+    });
+    answer.start(20);
+    QtDialogs().message(QStringLiteral("Wrong Password entered!"));
+
+    QVERIFY(answered);
+    QVERIFY(openDuring);
+    QCOMPARE(inSightDuring, staysInSight);
+    // Open again, in front, with the focus where it was.
+    QVERIFY(f.panel.hasActivePanel());
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(f.seen, QList<bool>{true});
+    QCOMPARE(f.refreshes, 1);
 }
 
 int main(int argc, char **argv) {

@@ -1,16 +1,26 @@
 // SPDX-License-Identifier: Apache-2.0
 // What a screen reader reads on the panel: what the operator sees beside or on each control,
-// never the reference name the scripts and tests find it by.
+// never the reference name the scripts and tests find it by; the values of pop-ups, the size
+// and the switches, and every change of them and of the status line.
 #include "GeneralPanelFixture.h"
+#include "MailRelaySection.h"
 #include "Panel.h"
 #include "PanelContent.h"
 #include "ScreenReaderName.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
+#include "SmsModemSection.h"
+#include "StatusLine.h"
+#include "StepperControl.h"
+#include "myTask.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -23,9 +33,23 @@ private Q_SLOTS:
     void controlsAreReadByTheirCaption_data();
     void controlsAreReadByTheirCaption();
     void namesAreUniqueWithinATabAndNotValues();
+    void popUpsSayTheirItemAndTellEveryChange();
+    void sizeIsOneSpinButtonThatTellsEveryStep();
+    void keyboardReachesASwitchAtItsSelectedSegment();
+    void statusLineIsSpokenOnceAndTellsChangesWhileOpen();
 };
 
 namespace {
+QAccessibleValueInterface *valueOf(QWidget *control) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->valueInterface() : nullptr;
+}
+
+bool labelledByAnother(QWidget *control) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible && !accessible->relations(QAccessible::Label).isEmpty();
+}
+
 // What takes the keyboard focus, and every named widget but the bare containers that only
 // hold the controls.
 bool isControl(QWidget *widget) {
@@ -35,8 +59,12 @@ bool isControl(QWidget *widget) {
         if (qobject_cast<const QComboBox *>(up))
             return false;
     }
-    const bool container =
-        widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<PanelContent *>(widget);
+    // So is a spin control's text field, read as part of its spin control.
+    if (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()))
+        return false;
+    const bool container = widget->metaObject() == &QWidget::staticMetaObject ||
+                           qobject_cast<PanelContent *>(widget) ||
+                           qobject_cast<StatusLine *>(widget);
     const bool named =
         !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
     return (named && !container) || (widget->focusPolicy() & Qt::TabFocus);
@@ -78,22 +106,22 @@ void PanelScreenReaderTest::controlsAreReadByTheirCaption_data() {
                            << "HTTP port";
     QTest::newRow("switch") << "dlgUser"
                             << "User log";
+    // A pop-up says its item with its caption.
     QTest::newRow("pop-up") << "langCombo"
-                            << "Language";
+                            << "Language: en";
     QTest::newRow("mail pop-up") << "SMTPCombo"
-                                 << "Auth";
+                                 << "Auth: off";
     QTest::newRow("modem pop-up") << "SMSPortSpeed"
-                                  << "Speed";
+                                  << "Speed: 115200";
     QTest::newRow("button") << "buttonLaunch"
                             << "Open Nerolan";
     QTest::newRow("check box") << "buttonCheckSize"
                                << "Log limit";
-    QTest::newRow("field captioned by a check box") << "sizeField"
-                                                    << "Log limit size";
-    QTest::newRow("stepper") << "sizeStepper"
-                             << "Log limit arrows";
-    QTest::newRow("stepper arrow") << "increase"
-                                   << "Increase Log limit";
+    QTest::newRow("spin control captioned by a check box") << "sizeStepper"
+                                                           << "Log limit size";
+    // The caption is said once: it is part of the line's text, not a label of it.
+    QTest::newRow("status line") << "textField"
+                                 << "Status: Server running";
     QTest::newRow("mail password") << "SMTPPasswd"
                                    << "Password";
     QTest::newRow("serial slot") << "serialTextS1"
@@ -107,9 +135,13 @@ void PanelScreenReaderTest::controlsAreReadByTheirCaption() {
     QFETCH(QString, spoken);
     Fixture f;
     QVERIFY(f.isValid());
+    f.open();
     auto *control = f.panel.window()->findChild<QWidget *>(objectName);
     QVERIFY(control);
     QCOMPARE(screenReaderName(control), spoken);
+    // The caption beside a control is not read a second time through a label relation.
+    if (qobject_cast<QComboBox *>(control) || objectName == QLatin1String("textField"))
+        QVERIFY(!labelledByAnother(control));
 }
 
 void PanelScreenReaderTest::namesAreUniqueWithinATabAndNotValues() {
@@ -138,6 +170,135 @@ void PanelScreenReaderTest::namesAreUniqueWithinATabAndNotValues() {
                      qPrintable(which + " is read by its value " + value));
         }
     }
+}
+
+void PanelScreenReaderTest::popUpsSayTheirItemAndTellEveryChange() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    f.open();
+    PanelContent &c = *f.content;
+    const QList<QPair<QComboBox *, QString>> popUps{
+        {c.langCombo, QStringLiteral("Language: ")},
+        {c.mailSection->SMTPCombo, QStringLiteral("Auth: ")},
+        {c.smsSection->SMSPortSpeed, QStringLiteral("Speed: ")},
+        {c.smsSection->SMSPortStopBits, QStringLiteral("Stop bits: ")},
+        {c.smsSection->SMSPortDataBits, QStringLiteral("Data bits: ")}};
+    QSet<int> valuesSeen;
+    for (const auto &[popUp, caption] : popUps) {
+        QCOMPARE(popUp->currentIndex(), 0);
+        QAccessibleValueInterface *value = valueOf(popUp);
+        QVERIFY2(value, qPrintable(caption));
+        // The same item position on two pop-ups is two different values: a reader that
+        // drops a change bringing the value it spoke last would miss the second pop-up.
+        QVERIFY2(!valuesSeen.contains(value->currentValue().toInt()), qPrintable(caption));
+
+        QTest::keyClick(popUp, Qt::Key_Down);
+        QCOMPARE(popUp->currentIndex(), 1);
+        QCOMPARE(screenReaderName(popUp), caption + popUp->currentText());
+        QCOMPARE(screenReaderText(popUp, QAccessible::Value), popUp->currentText());
+        QCOMPARE(value->currentValue().toInt(), value->minimumValue().toInt() + 1);
+        valuesSeen.insert(value->currentValue().toInt());
+        valuesSeen.insert(value->currentValue().toInt() - 1);
+    }
+}
+
+void PanelScreenReaderTest::sizeIsOneSpinButtonThatTellsEveryStep() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("maxDbSize 500\n"));
+    f.open();
+    StepperControl *spin = f.content->sizeStepper;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(spin);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::SpinBox);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Log limit size"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("500"));
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), 500.0);
+    QCOMPARE(value->minimumValue().toDouble(), 10.0);
+    QCOMPARE(value->maximumValue().toDouble(), 999999999.0);
+    // The field is read through the spin control, not as a control of its own.
+    QCOMPARE(accessible->childCount(), 0);
+
+    for (const auto &[key, shown] : {std::pair{Qt::Key_Up, "501"},
+                                     {Qt::Key_PageUp, "511"},
+                                     {Qt::Key_PageDown, "501"},
+                                     {Qt::Key_Down, "500"}}) {
+        QTest::keyClick(spin, key);
+        QCOMPARE(f.content->sizeField->text(), QLatin1String(shown));
+        QCOMPARE(accessible->text(QAccessible::Value), QLatin1String(shown));
+        QCOMPARE(value->currentValue().toString(), QLatin1String(shown));
+    }
+    // Stepping shows; only the check box stores.
+    QCOMPARE(f.settings().value_or(QByteArray()), QByteArray("maxDbSize 500\n"));
+}
+
+void PanelScreenReaderTest::keyboardReachesASwitchAtItsSelectedSegment() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("logU 1\nlogA 0\n"));
+    f.open();
+    PanelContent &c = *f.content;
+    QWidget *window = f.panel.window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    const auto segmentOf = [](SegmentedControl *control, int index) {
+        return control->findChildren<QAbstractButton *>().value(index);
+    };
+    // Forward from the control before it, and back from the one after it.
+    c.buttonLaunch->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), segmentOf(c.dlgUser, 1));
+    QCOMPARE(screenReaderName(QApplication::focusWidget()), QStringLiteral("User log: on"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), segmentOf(c.dlgAlarm, 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), segmentOf(c.dlgUser, 1));
+
+    // The arrow keys choose, as a click does: stored, and the focus stays on the choice.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(c.dlgUser->selectedSegment(), 0);
+    QCOMPARE(QApplication::focusWidget(), segmentOf(c.dlgUser, 0));
+    QTRY_VERIFY(f.settings().value_or(QByteArray()).contains("logU 0"));
+    // The ends do not wrap.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(c.dlgUser->selectedSegment(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(c.dlgUser->selectedSegment(), 1);
+    QTRY_VERIFY(f.settings().value_or(QByteArray()).contains("logU 1"));
+}
+
+// What readers hear of the line when it changes is held to Orca in the end-to-end test;
+// Qt hands no accessibility event on without a platform that reads them.
+void PanelScreenReaderTest::statusLineIsSpokenOnceAndTellsChangesWhileOpen() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    PanelContent &c = *f.content;
+    f.open();
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(c.textField);
+    QVERIFY(line);
+    // A notification within a status bar: readers speak it when it shows, without its role.
+    QCOMPARE(line->role(), QAccessible::Notification);
+    QCOMPARE(line->parent()->role(), QAccessible::StatusBar);
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("Status: Server running"));
+
+    // A process dies while the panel is open: the tray item changes, and the line with it.
+    myTask::decide(QByteArray());
+    myTask::decide(QByteArray());
+    Q_EMIT f.panel.supervisionShown();
+    QCOMPARE(c.idField->text(), QStringLiteral("ERROR:"));
+    QCOMPARE(c.textField->text(), myTask::getShownErrDesc());
+    QCOMPARE(line->text(QAccessible::Name), QStringLiteral("ERROR: ") + myTask::getShownErrDesc());
+
+    // A closed panel is left as it is: the next opening shows what is then.
+    f.close();
+    myTask::resetForTests();
+    Q_EMIT f.panel.supervisionShown();
+    QCOMPARE(c.idField->text(), QStringLiteral("ERROR:"));
+    f.open();
+    QCOMPARE(c.textField->text(), QStringLiteral("Server running"));
 }
 
 QTEST_MAIN(PanelScreenReaderTest)

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QtTest>
@@ -104,6 +105,10 @@ void SectionControlsTest::everyControlNamedCaptionedAndReachable() {
             QCOMPARE(screenReaderName(control), QStringLiteral("Serial port ") + name.back());
             QCOMPARE(screenReaderText(control, QAccessible::Description),
                      QStringLiteral("/dev/") + captionOf(control));
+        } else if (auto *popUp = qobject_cast<QComboBox *>(control)) {
+            // A pop-up is read with its item.
+            QCOMPARE(screenReaderName(control),
+                     captionOf(control) + QStringLiteral(": ") + popUp->currentText());
         } else {
             QCOMPARE(screenReaderName(control), captionOf(control));
         }

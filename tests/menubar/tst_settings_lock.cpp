@@ -21,6 +21,7 @@ private Q_SLOTS:
     void lockGovernsExactlyTheGeneralSettings();
     void failedLockWriteLeavesTheSettingsAsTheFileHasThem();
     void translatedPromptsStayMasked();
+    void openPanelShowsTheNewLockAtOnce();
 };
 
 namespace {
@@ -117,9 +118,11 @@ void SettingsLockTest::lockGovernsExactlyTheGeneralSettings() {
     QStringList governed;
     for (const QWidget *control : c.governedControls())
         governed.append(control->objectName());
+    // The size field lies inside the stepper's frame and goes with it.
     QCOMPARE(governed, (QStringList{"buttonProjectLock", "dlgUser", "dlgAlarm", "dlgDatalog",
-                                    "buttonPath", "buttonPath2", "langCombo", "sizeField",
-                                    "buttonCheckSize", "sizeStepper", "httpport", "httpsport"}));
+                                    "buttonPath", "buttonPath2", "langCombo", "sizeStepper",
+                                    "buttonCheckSize", "httpport", "httpsport"}));
+    QVERIFY(!c.sizeField->isEnabled());
 
     // Every other named control anywhere on the panel stays usable.
     const QList<QWidget *> all = c.findChildren<QWidget *>();
@@ -180,6 +183,28 @@ void SettingsLockTest::translatedPromptsStayMasked() {
     QCOMPARE(f.dialogs.prompts, QStringList{QStringLiteral("Zadejte heslo k odemknutí nastavení")});
     QCOMPARE(f.dialogs.maskedPrompts, QList<bool>{true});
     QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Nesprávné heslo.")});
+}
+
+// The prompt no longer closes the panel: the operator stays on it and meets the new state there,
+// as the next opening would show it.
+void SettingsLockTest::openPanelShowsTheNewLockAtOnce() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.writeSettings("lang en\n"));
+    f.open();
+    PanelContent &c = *f.content;
+    QVERIFY(c.httpport->isEnabled());
+
+    f.dialogs.answers.append(kPassword);
+    QTest::mouseClick(c.buttonLock, Qt::LeftButton);
+    QTRY_VERIFY(!c.httpport->isEnabled());
+    QVERIFY(c.buttonLock->isHidden());
+    QVERIFY(!c.buttonUnlock->isHidden());
+
+    f.dialogs.answers.append(kPassword);
+    QTest::mouseClick(c.buttonUnlock, Qt::LeftButton);
+    QTRY_VERIFY(c.httpport->isEnabled());
+    QVERIFY(!c.buttonLock->isHidden());
 }
 
 QTEST_MAIN(SettingsLockTest)

@@ -1,9 +1,11 @@
 #include "PanelContent.h"
 
+#include "ConfigFolderWatch.h"
 #include "Dialogs.h"
 #include "FittingScrollArea.h"
 #include "MailRelaySection.h"
 #include "PanelController.h"
+#include "PanelNote.h"
 #include "PanelTexts.h"
 #include "PanelWriteQueue.h"
 #include "SectionLayout.h"
@@ -12,6 +14,7 @@
 #include "ServerFolderChooser.h"
 #include "SmsModemSection.h"
 #include "StartOfValueInView.h"
+#include "StatusLine.h"
 #include "StepperControl.h"
 
 #include <QCheckBox>
@@ -39,9 +42,11 @@ SegmentedControl *loggingSwitch(const char *name) {
                  name);
 }
 
+constexpr int kIntegerFieldLength = 11; // "-2147483648"
+
 QLineEdit *integerField(const char *name) {
     auto *field = named(new QLineEdit, name);
-    field->setMaxLength(11); // "-2147483648"
+    field->setMaxLength(kIntegerFieldLength);
     field->setAlignment(Qt::AlignRight);
     return field;
 }
@@ -74,7 +79,8 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     , m_panel(panel)
     , m_dialogs(dialogs)
     , m_chooser(chooser ? chooser : new ServerFolderChooser(dialogs, this))
-    , m_writes(new PanelWriteQueue(this)) {
+    , m_writes(new PanelWriteQueue(this))
+    , m_folderWatch(new ConfigFolderWatch(this)) {
     setObjectName(QStringLiteral("panelContent"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +101,8 @@ PanelContent::PanelContent(PanelController &panel, Dialogs &dialogs, ServerFolde
     //: Tab with the GSM modem for SMS alerts.
     tabs->addTab(smsSection, tr("SMS"));
     layout->addWidget(tabs);
+    fileNote = new PanelNote(this);
+    layout->addWidget(fileNote);
     for (QLineEdit *field : findChildren<QLineEdit *>())
         keepStartOfValueInView(field);
 
@@ -108,16 +116,10 @@ QWidget *PanelContent::buildGeneralPage() {
     column->setSpacing(4);
 
     // The status: the caption says what the text is ("ERROR:" when it is an error).
-    idField = named(new QLabel, "idField");
-    textField = named(new QLabel, "textField");
-    textField->setWordWrap(true);
-    textField->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    textField->setFocusPolicy(Qt::StrongFocus);
-    idField->setBuddy(textField);
-    auto *status = new QHBoxLayout;
-    status->addWidget(idField, 0, Qt::AlignTop);
-    status->addWidget(textField, 1);
-    column->addLayout(status);
+    statusLine = new StatusLine;
+    idField = named(statusLine->caption(), "idField");
+    textField = named(statusLine->text(), "textField");
+    column->addWidget(statusLine);
 
     buttonServerFolder = named(new QPushButton(ServerFolderChooser::text()), "buttonServerFolder");
     buttonServerFolder->hide();
@@ -158,17 +160,15 @@ QWidget *PanelContent::buildGeneralPage() {
     buttonCheckSize = named(new QCheckBox(
         //: Check box: limit the size of the data log; the field beside it holds the limit.
         tr("Log limit")), "buttonCheckSize");
-    sizeField = integerField("sizeField");
+    // The size is one spin control: its field and its arrows in one frame, one stop for the
+    // keyboard, read as a spin button.
     sizeStepper = named(new StepperControl, "sizeStepper");
-    auto *size = new QHBoxLayout;
-    size->setSpacing(0);
-    size->addWidget(sizeField, 1);
-    size->addWidget(sizeStepper);
-    form->addRow(buttonCheckSize, size);
-    // One name each: the check box is "Log limit", the field holds its size.
+    sizeField = sizeStepper->field();
+    sizeField->setMaxLength(kIntegerFieldLength);
+    form->addRow(buttonCheckSize, sizeStepper);
+    // One name each: the check box is "Log limit", the spin control holds its size.
     //: Screen reader name of the log limit's size field; %1 is the check box's caption.
-    sizeField->setAccessibleName(tr("%1 size").arg(buttonCheckSize->text()));
-    sizeStepper->setCaption(buttonCheckSize->text());
+    sizeStepper->setAccessibleName(tr("%1 size").arg(buttonCheckSize->text()));
     column->addLayout(form);
 
     buttonPath = named(new QPushButton(
@@ -204,6 +204,16 @@ QWidget *PanelContent::buildGeneralPage() {
 void PanelContent::connectActions() {
     connect(buttonLaunch, &QPushButton::clicked, &m_panel, &PanelController::launchMyView);
     connect(buttonServerFolder, &QPushButton::clicked, m_chooser, &ServerFolderChooser::choose);
+    connect(&m_panel, &PanelController::supervisionShown, this, [this] {
+        if (m_panel.hasActivePanel())
+            followSupervision();
+    });
+    connect(m_folderWatch, &ConfigFolderWatch::changed, this, &PanelContent::followFiles);
+    // A closed panel reads the files afresh when it opens again.
+    connect(&m_panel, &PanelController::hasActivePanelChanged, this, [this] {
+        if (!m_panel.hasActivePanel())
+            m_folderWatch->stop();
+    });
     // A new root, chosen here or elsewhere, is shown at once while the panel is open.
     connect(m_chooser, &ServerFolderChooser::serverRootChosen, this, [this] {
         if (m_panel.hasActivePanel())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoggingSwitchChange.h"
+#include "ShownValues.h"
 #include "WriteResult.h"
 
 #include <QList>
@@ -9,9 +10,11 @@
 
 #include <optional>
 
+class ConfigFolderWatch;
 class Dialogs;
 class MailRelaySection;
 class PanelController;
+class PanelNote;
 class PanelWriteQueue;
 class QCheckBox;
 class QComboBox;
@@ -23,6 +26,7 @@ class SegmentedControl;
 class SerialPortSection;
 class ServerFolderChooser;
 class SmsModemSection;
+class StatusLine;
 class StepperControl;
 
 // Everything inside the drop-down panel: a first tab with the server's status, the launch
@@ -47,6 +51,15 @@ public:
     // install tree is missing it says so, offers to choose the server folder and disables
     // every setting, so nothing is written under a root without a server.
     void refresh();
+
+    // While the panel is open: the status line follows the supervision, at the moment the tray
+    // item changes, and screen readers hear a new line.
+    void followSupervision();
+    // While the panel is open: when another writer changes the configuration files, every
+    // value the operator has not changed shows the files anew; a value they have changed and
+    // not stored (or a field they are typing in) is left as it is, and a note says so where
+    // the file had changed it.
+    void followFiles();
 
     // General settings actions, each run by the operator's use of its control.
     void setHttpportaction();
@@ -76,6 +89,7 @@ public:
     PanelWriteQueue &writeQueue() { return *m_writes; }
 
     // Status and launch.
+    StatusLine *statusLine = nullptr;
     QLabel *textField = nullptr;
     QLabel *idField = nullptr;
     QPushButton *buttonLaunch = nullptr;
@@ -101,15 +115,28 @@ public:
     SerialPortSection *serialSection = nullptr;
     MailRelaySection *mailSection = nullptr;
     SmsModemSection *smsSection = nullptr;
+    // Under every page: another program changed the files the operator was changing.
+    PanelNote *fileNote = nullptr;
 
 private:
     QWidget *buildGeneralPage();
+    // Every control from the configuration files; remembers what they said.
+    void loadFiles();
+    void followFilesWhileOpen();
     void connectActions();
+    // The status line as the supervision has it now.
+    struct StatusShown {
+        QString caption;
+        QString text;
+        bool isError = false;
+        bool installed = true;
+    };
+    static StatusShown currentStatus();
     void showStatus();
-    void announceStatus();
     void fillGeneralSettings();
     static QString statusCaption();
-    void showStatusLine(const QString &caption, const QString &text, bool isError);
+    // Answers whether the line changed.
+    bool showStatusLine(const StatusShown &status);
     // Everything that writes the server's files, on or off (the lock still governs its part).
     void offerSettings(bool available);
     void giveIntegerFormatter(QLineEdit *field);
@@ -126,4 +153,7 @@ private:
     Dialogs &m_dialogs;
     ServerFolderChooser *m_chooser;
     PanelWriteQueue *m_writes;
+    ConfigFolderWatch *m_folderWatch;
+    // What the controls showed when the files were last read.
+    ShownValues m_loaded;
 };

@@ -10,6 +10,7 @@
 #include "OpeningPace.h"
 #include "OutsideClickCatcher.h"
 #include "Panel.h"
+#include "PanelDialogWatch.h"
 #include "PanelGeometry.h"
 #include "PanelInputGrab.h"
 #include "ServerSuite.h"
@@ -143,8 +144,13 @@ PanelController::PanelController(PanelControllerDelegate *delegate, Dialogs &dia
 PanelController::~PanelController() = default;
 
 void PanelController::setStatusik(StatusIndicatorView *view) {
+    if (auto *previous = dynamic_cast<StatusItemView *>(m_statusik))
+        disconnect(previous, &StatusItemView::appearanceChanged, this,
+                   &PanelController::supervisionShown);
     m_statusik = view;
     m_st->setStatusik(view);
+    if (auto *item = dynamic_cast<StatusItemView *>(view))
+        connect(item, &StatusItemView::appearanceChanged, this, &PanelController::supervisionShown);
 }
 
 void PanelController::setHasActivePanel(bool active) {
@@ -194,7 +200,11 @@ Panel *PanelController::window() {
         break;
     }
     if (m_windowKind == PanelWindowKind::Unmanaged)
-        new PanelInputGrab(panel);
+        m_inputGrab = new PanelInputGrab(panel);
+    m_dialogWatch = new PanelDialogWatch(panel, [this] { return m_hasActivePanel; });
+    connect(m_dialogWatch, &PanelDialogWatch::dialogOpened, this, &PanelController::yieldToDialog);
+    connect(m_dialogWatch, &PanelDialogWatch::dialogsClosed, this,
+            &PanelController::returnFromDialog);
     // Where the compositor places the panel it has a fixed size and no animation to grow it:
     // when its content needs more room (measured again once shown in the style's metrics, or
     // a longer status text), the window grows with it rather than scrolling.
@@ -303,10 +313,7 @@ void PanelController::openPanel() {
         // the panel's grab brings it the keys instead.
         if (m_windowKind != PanelWindowKind::Unmanaged)
             WindowActivation::activate(panel->windowHandle(), token);
-        // Focus leaves a managed panel for another window, but not for the desktop or the
-        // shell's top bar: a click there lands beside it instead.
-        if (m_windowKind == PanelWindowKind::Managed)
-            outsideCatcher()->coverAround(QGuiApplication::screenAt(to.center()), to);
+        coverAroundXPanel(to);
 
         if (pace.logPlacement) {
             qCInfo(lcPanel).noquote()
@@ -339,6 +346,7 @@ void PanelController::openPanel() {
 void PanelController::openAsLayerSurface(const PanelGeometry::AnchorChoice &choice,
                                          const QString &token) {
     Panel *panel = window();
+    m_layerChoice = choice;
     const PanelCorner corner = m_corner ? m_corner() : PanelCorners::kDefault;
     const QSize needed = backgroundView()->neededSize();
     LayerAnchoring anchoring;
@@ -376,6 +384,19 @@ void PanelController::openAsLayerSurface(const PanelGeometry::AnchorChoice &choi
     panel->show();
     panel->raise();
     WindowActivation::activate(panel->windowHandle(), token);
+}
+
+void PanelController::coverAroundXPanel(std::optional<QRect> place) {
+    // Through XWayland a click into a Wayland surface (the desktop, a bar, a native window)
+    // reaches no X client, and a managed panel keeps the focus when the desktop or the shell's
+    // top bar is clicked: either way the panel would not hear of it. A click on the catcher
+    // around it, which lies above them all, it does.
+    if (m_windowKind != PanelWindowKind::Managed && m_windowKind != PanelWindowKind::Unmanaged)
+        return;
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !m_window)
+        return;
+    const QRect panel = place.value_or(m_window->geometry());
+    outsideCatcher()->coverAround(QGuiApplication::screenAt(panel.center()), panel);
 }
 
 OutsideClickCatcher *PanelController::outsideCatcher() {
@@ -461,12 +482,59 @@ void PanelController::releaseHiddenWindow() {
 void PanelController::windowDidResignKey() {
     // A hidden panel losing the focus is no reason to change anything. Some platforms report
     // the loss while the window is being hidden, when it still counts as visible but is
-    // already marked hidden.
+    // already marked hidden. Nor is a dialog of the panel's own taking the focus.
+    if (m_dialogWatch && m_dialogWatch->dialogShowing()) {
+        qCDebug(lcPanel, "A dialog of the panel has the focus; the panel stays open");
+        return;
+    }
     if (m_window && m_window->isVisible() && !m_window->isHidden() && m_hasActivePanel) {
         qCDebug(lcPanel, "The panel lost the focus and closes");
         setHasActivePanel(false);
         m_closedByFocusLoss.start();
     }
+}
+
+void PanelController::yieldToDialog() {
+    if (!m_window)
+        return;
+    // The window that catches the clicks beside an X panel lies above every managed window,
+    // the dialog's included: it gives way while the dialog is up.
+    if (m_windowKind != PanelWindowKind::LayerSurface) {
+        if (m_outsideCatcher)
+            m_outsideCatcher->hide();
+        return;
+    }
+    // A layer surface lies above every window and holds the keyboard while it shows, and the
+    // layer under it catches every click beside it: the dialog would get neither.
+    qCDebug(lcPanel, "The panel steps aside for a dialog");
+    m_window->hide();
+    if (m_outsideCatcher)
+        m_outsideCatcher->hide();
+}
+
+void PanelController::returnFromDialog(QWidget *focus) {
+    if (!m_hasActivePanel || !m_window)
+        return;
+    qCDebug(lcPanel, "The dialog is answered; the panel takes the focus back");
+    if (m_window->isHidden()) {
+        // It stepped aside: it comes back at its place, without the opening's refresh, so
+        // what the operator changed before the dialog is still there.
+        if (m_windowKind == PanelWindowKind::LayerSurface)
+            openAsLayerSurface(m_layerChoice, QString());
+        else if (positionsWindow())
+            m_window->show();
+        else
+            openAtCompositorsPlace(QString());
+    }
+    coverAroundXPanel();
+    m_window->raise();
+    // The panel takes the keys back as on opening: through the X focus, or its grab.
+    if (m_inputGrab)
+        m_inputGrab->resume();
+    else
+        m_window->activateWindow();
+    if (focus && focus->window() == m_window.get() && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void PanelController::launchMyView() {

@@ -18,6 +18,8 @@ class BackgroundView;
 class DesktopOpener;
 class Dialogs;
 class OutsideClickCatcher;
+class PanelDialogWatch;
+class PanelInputGrab;
 class QPropertyAnimation;
 class QWidget;
 class stack;
@@ -101,6 +103,8 @@ public:
 
 Q_SIGNALS:
     void hasActivePanelChanged();
+    // The tray item shows another state of the server (its look, icon or tooltip changed).
+    void supervisionShown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,9 +117,17 @@ private:
     void openAtCompositorsPlace(const QString &token);
     // What hears the clicks beside a panel that does not hear them itself (made on first use).
     OutsideClickCatcher *outsideCatcher();
+    // Through XWayland: the catcher around the X panel at `place` (where it is now when not
+    // given), for the clicks it would not hear of.
+    void coverAroundXPanel(std::optional<QRect> place = std::nullopt);
     void closePanel();
     void orderOut();
     void windowDidResignKey();
+    // A dialog of the panel took the keyboard; the panel stays open beneath it, or steps aside
+    // where it would cover the dialog and keep its keys (a layer surface).
+    void yieldToDialog();
+    // The dialog is answered: the panel is in front again, the focus where it was.
+    void returnFromDialog(QWidget *focus);
     QRect trayGeometry();
 
     PanelControllerDelegate *m_delegate;
@@ -127,10 +139,15 @@ private:
     bool m_fades;
     // Where the tray item was last clicked (Qt's global coordinates), when a click told it.
     std::optional<QPoint> m_lastClick;
+    // Where the layer-surface panel was last put, for its return after a dialog.
+    PanelGeometry::AnchorChoice m_layerChoice;
     std::function<PanelCorner()> m_corner;
     std::unique_ptr<Panel> m_window;
     // Under a layer-surface panel, or around a managed one, the clicks beside it.
     std::unique_ptr<OutsideClickCatcher> m_outsideCatcher;
+    PanelDialogWatch *m_dialogWatch = nullptr;
+    // Where the panel is an unmanaged X window, what brings it the keys and the clicks.
+    PanelInputGrab *m_inputGrab = nullptr;
     QPropertyAnimation *m_grow = nullptr;
     QPropertyAnimation *m_fadeIn = nullptr;
     QPropertyAnimation *m_fadeOut = nullptr;

@@ -45,6 +45,11 @@ bool PanelInputGrab::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
+void PanelInputGrab::resume() {
+    m_yielded = false;
+    take();
+}
+
 void PanelInputGrab::take() {
     if (m_yielded || !m_panel->isVisible())
         return;

@@ -20,6 +20,9 @@ class PanelInputGrab : public QObject {
 public:
     explicit PanelInputGrab(QWidget *panel);
 
+    // Takes the keys and clicks again after a dialog that had them has gone.
+    void resume();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -10,12 +10,16 @@
 #include "OnlyIntegerValueFormatter.h"
 #include "PanelColours.h"
 #include "PanelController.h"
+#include "PanelNote.h"
 #include "PanelTexts.h"
+#include "SectionLayout.h"
 #include "SegmentedControl.h"
 #include "SerialPortSection.h"
 #include "ServerLanguageNames.h"
 #include "ServerSuite.h"
+#include "ShownValues.h"
 #include "SmsModemSection.h"
+#include "StatusLine.h"
 #include "StepperControl.h"
 #include "SupervisionPhase.h"
 #include "disableControl.h"
@@ -50,6 +54,12 @@ void setTextColour(QLabel *label, PanelColours::StatusText kind, const QPalette 
 
 void PanelContent::refresh() {
     showStatus();
+    fileNote->clearNote();
+    loadFiles();
+    followFilesWhileOpen();
+}
+
+void PanelContent::loadFiles() {
     fillGeneralSettings();
 
     // The modem's line settings start from their defaults; the SMS file may then override
@@ -60,32 +70,41 @@ void PanelContent::refresh() {
     smsSection->loadSMS();
 
     offerSettings(ServerSuite::current().hasInstallTree());
+    m_loaded = ShownValues::of(this);
+}
+
+PanelContent::StatusShown PanelContent::currentStatus() {
+    const ServerSuite &suite = ServerSuite::current();
+    if (!suite.hasInstallTree())
+        return {statusCaption(), SupervisionPhase::missingText(suite.installRoot()), true, false};
+    switch (SupervisionPhase::look()) {
+    case SupervisionPhase::Look::Failing:
+        //: Caption before the server's error text.
+        return {tr("ERROR:"), myTask::getShownErrDesc(), true, true};
+    case SupervisionPhase::Look::Neutral:
+        return {statusCaption(), SupervisionPhase::neutralText(), false, true};
+    case SupervisionPhase::Look::Healthy:
+        break;
+    }
+    return {statusCaption(), tr("Server running"), false, true};
 }
 
 void PanelContent::showStatus() {
-    const ServerSuite &suite = ServerSuite::current();
-    const bool installed = suite.hasInstallTree();
-    buttonServerFolder->setVisible(!installed);
-    if (!installed) {
-        showStatusLine(statusCaption(), SupervisionPhase::missingText(suite.installRoot()), true);
+    const StatusShown status = currentStatus();
+    showStatusLine(status);
+    // No probe while there is an error to show, nor without a server.
+    if (status.isError)
         return;
-    }
-    switch (SupervisionPhase::look()) {
-    case SupervisionPhase::Look::Failing:
-        // No probe while there is an error to show.
-        //: Caption before the server's error text.
-        showStatusLine(tr("ERROR:"), myTask::getShownErrDesc(), true);
-        return;
-    case SupervisionPhase::Look::Neutral:
-        showStatusLine(statusCaption(), SupervisionPhase::neutralText(), false);
-        break;
-    case SupervisionPhase::Look::Healthy:
-        showStatusLine(statusCaption(), tr("Server running"), false);
-        break;
-    }
     // The answer comes later and redraws the tray item; the refresh does not wait for it.
     m_panel.st().setStatusik(m_panel.statusik());
     m_panel.st().getStatusInfo();
+}
+
+void PanelContent::followSupervision() {
+    // Only the line: the probe on opening is the refresh's, and its answer redraws the tray
+    // item, which would bring us here again.
+    if (showStatusLine(currentStatus()))
+        statusLine->announce();
 }
 
 QString PanelContent::statusCaption() {
@@ -93,19 +112,18 @@ QString PanelContent::statusCaption() {
     return tr("Status:");
 }
 
-void PanelContent::showStatusLine(const QString &caption, const QString &text, bool isError) {
-    idField->setText(caption);
-    textField->setText(text);
-    const bool errorCaption = isError && caption != statusCaption();
+bool PanelContent::showStatusLine(const StatusShown &status) {
+    buttonServerFolder->setVisible(!status.installed);
+    const bool changed = statusLine->setLine(status.caption, status.text);
+    const bool errorCaption = status.isError && status.caption != statusCaption();
     const QPalette scheme = m_panel.backgroundView()->palette();
-    setTextColour(textField,
-                  isError ? PanelColours::StatusText::Error : PanelColours::StatusText::Quiet,
-                  scheme);
-    setTextColour(idField,
-                  errorCaption ? PanelColours::StatusText::Error
-                               : PanelColours::StatusText::Caption,
-                  scheme);
-    announceStatus();
+    setTextColour(
+        textField,
+        status.isError ? PanelColours::StatusText::Error : PanelColours::StatusText::Quiet, scheme);
+    setTextColour(
+        idField, errorCaption ? PanelColours::StatusText::Error : PanelColours::StatusText::Caption,
+        scheme);
+    return changed;
 }
 
 void PanelContent::offerSettings(bool available) {
@@ -116,12 +134,6 @@ void PanelContent::offerSettings(bool available) {
           static_cast<QWidget *>(serialSection), static_cast<QWidget *>(mailSection),
           static_cast<QWidget *>(smsSection)})
         control->setEnabled(available);
-}
-
-void PanelContent::announceStatus() {
-    // A screen reader reads the status as one line, caption first ("ERROR: ..."); setting the
-    // name tells it the line changed.
-    textField->setAccessibleName(idField->text() + u' ' + textField->text());
 }
 
 void PanelContent::fillGeneralSettings() {
@@ -140,33 +152,40 @@ void PanelContent::fillGeneralSettings() {
     buttonProjectLock->setText(projectLocked ? PanelTexts::projectLocked()
                                              : PanelTexts::lockProject());
 
-    // Rebuilt on every opening, so each language is listed once: by its own name, with the code
-    // the server stores as the item's data. A stored code that is not listed selects nothing
-    // and leaves the first item, English, showing.
-    langCombo->clear();
-    for (QStringView language : GeneralSettingsRules::kOfferedLanguages)
-        langCombo->addItem(serverLanguageName(language), language.toString());
-    if (const int stored = langCombo->findData(loadSaveSettings::lang()); stored >= 0)
-        langCombo->setCurrentIndex(stored);
+    // Each language listed once, by its own name, with the code the server stores as the item's
+    // data; refilled only when that differs, since a screen reader hears a refill as a change of
+    // the value. A stored code that is not listed leaves the first item, English, showing.
+    const auto &offered = GeneralSettingsRules::kOfferedLanguages;
+    bool sameLanguages = langCombo->count() == qsizetype(offered.size());
+    for (int i = 0; sameLanguages && i < langCombo->count(); ++i)
+        sameLanguages = langCombo->itemData(i).toString() == offered[std::size_t(i)] &&
+                        langCombo->itemText(i) == serverLanguageName(offered[std::size_t(i)]);
+    if (!sameLanguages) {
+        langCombo->clear();
+        for (QStringView language : offered)
+            langCombo->addItem(serverLanguageName(language), language.toString());
+    }
+    const int stored = langCombo->findData(loadSaveSettings::lang());
+    langCombo->setCurrentIndex(stored >= 0 ? stored : 0);
 
     const int size = loadSaveSettings::dataSize();
     sizeStepper->setMinimum(kSizeStepperMinimum);
     sizeStepper->setMaximum(kSizeStepperMaximum);
     if (size < 0) {
         buttonCheckSize->setChecked(false);
-        sizeField->setText(QString::number(kUnlimitedSizeShown));
+        showText(sizeField, QString::number(kUnlimitedSizeShown));
         sizeStepper->setValue(double(kUnlimitedSizeShown));
     } else {
         // A stored size below the stepper's minimum is shown as it is.
         buttonCheckSize->setChecked(true);
-        sizeField->setText(QString::number(size));
+        showText(sizeField, QString::number(size));
         sizeStepper->setValue(double(size));
     }
     giveIntegerFormatter(sizeField);
 
-    httpport->setText(QString::number(loadSaveSettings::httpPort()));
+    showText(httpport, QString::number(loadSaveSettings::httpPort()));
     giveIntegerFormatter(httpport);
-    httpsport->setText(QString::number(loadSaveSettings::httpsPort()));
+    showText(httpsport, QString::number(loadSaveSettings::httpsPort()));
     giveIntegerFormatter(httpsport);
 
     const bool locked = !passwordDigest.isEmpty();
@@ -177,8 +196,10 @@ void PanelContent::fillGeneralSettings() {
 }
 
 void PanelContent::giveIntegerFormatter(QLineEdit *field) {
-    // Each opening installs a fresh formatter; the previous one goes with it.
-    const QValidator *previous = field->validator();
+    // Each opening installs a fresh formatter; the previous one goes with it. A validator of
+    // another kind (the spin control's own) belongs to its widget and stays.
+    const QValidator *previous =
+        qobject_cast<const OnlyIntegerValueFormatter *>(field->validator());
     field->setValidator(new OnlyIntegerValueFormatter(m_dialogs, field));
     delete previous;
 }

@@ -31,8 +31,9 @@ QString lockText(const QString &english) {
 } // namespace
 
 QList<QWidget *> PanelContent::governedControls() const {
-    return {buttonProjectLock, dlgUser,   dlgAlarm,        dlgDatalog,  buttonPath, buttonPath2,
-            langCombo,         sizeField, buttonCheckSize, sizeStepper, httpport,   httpsport};
+    // The size field lies inside the stepper's frame and goes with it.
+    return {buttonProjectLock, dlgUser,     dlgAlarm,        dlgDatalog, buttonPath, buttonPath2,
+            langCombo,         sizeStepper, buttonCheckSize, httpport,   httpsport};
 }
 
 void PanelContent::enableGUI(bool enabled) {

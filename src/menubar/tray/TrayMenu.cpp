@@ -1,6 +1,7 @@
 #include "TrayMenu.h"
 
 #include "Dialogs.h"
+#include "MenuItemStates.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ TrayMenu::TrayMenu(QSystemTrayIcon *statusItem, Actions actions, StartAtLogin st
     connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayMenu::showPanelCorner);
     showStartAtLoginState();
     showPanelCorner();
+    readMenuItemStates(m_menu.get());
     if (statusItem)
         statusItem->setContextMenu(m_menu.get());
 }

@@ -9,9 +9,9 @@
 #include "TestMailCommand.h"
 #include "TestMailOutcome.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -89,20 +89,16 @@ MailRelaySection::MailRelaySection(Dialogs &dialogs, QWidget *parent, PanelWrite
 }
 
 void MailRelaySection::loadSMTP() {
-    for (QLineEdit *field : {SMTPMailFrom, SMTPPasswd, SMTPPort, SMTPServer, SMTPUser})
-        field->setText(QString());
     refillItems(SMTPCombo, authMethodTitles());
-    SMTPAuth->setChecked(false);
-    SMTPAuth2->setChecked(false);
-
-    // Keys the file does not name keep the reset values, which are also the type's defaults.
+    // Keys the file does not name come as the type's defaults, which are the reset values:
+    // empty texts, both boxes unticked, "off". Each control is set once, to its final value.
     const MailRelaySettings stored =
         MailRelaySettings::load(ServerSuite::current().mailRelayFile());
-    SMTPServer->setText(stored.server);
-    SMTPPort->setText(stored.port);
-    SMTPMailFrom->setText(stored.mailFrom);
-    SMTPUser->setText(stored.user);
-    SMTPPasswd->setText(stored.password);
+    showText(SMTPServer, stored.server);
+    showText(SMTPPort, stored.port);
+    showText(SMTPMailFrom, stored.mailFrom);
+    showText(SMTPUser, stored.user);
+    showText(SMTPPasswd, stored.password);
     SMTPAuth2->setChecked(stored.starttls);
     SMTPAuth->setChecked(stored.tls);
     SMTPCombo->setCurrentIndex(stored.authIndex);
@@ -181,7 +177,8 @@ void MailRelaySection::sendTestMail(const MailRelaySettings &saved) {
             [this, run, bound, incomplete](const CommandResult &result) {
                 run->deleteLater();
                 if (result.succeeded()) {
-                    m_dialogs.message(QCoreApplication::translate("TestMailOutcome", kTestMailSentNotice));
+                    m_dialogs.message(
+                        QCoreApplication::translate("TestMailOutcome", kTestMailSentNotice));
                     return;
                 }
                 QString failure = testMailFailureMessage(result, bound);

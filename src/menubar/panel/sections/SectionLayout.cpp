@@ -6,6 +6,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -51,4 +52,13 @@ void selectItemTitled(QComboBox *popUp, const QString &title) {
         if (popUp->itemText(index) == title)
             popUp->setCurrentIndex(index);
     }
+}
+
+void showText(QLineEdit *field, const QString &text) {
+    if (field->text() == text) {
+        // As setText() leaves it: not edited by the operator.
+        field->setModified(false);
+        return;
+    }
+    field->setText(text);
 }

@@ -10,6 +10,7 @@
 
 class QFormLayout;
 class QHBoxLayout;
+class QLineEdit;
 class QWidget;
 
 // The serial, mail relay and SMS sections share one shape: a scrolling form of captioned
@@ -34,19 +35,38 @@ template <class Control> Control *withReferenceName(Control *control, const QStr
 // need nothing of the kind: they are read by their text.
 void addCaptionedRow(QFormLayout *form, const QString &caption, QWidget *field);
 
-// Empties a pop-up and adds the items in order, so that it holds each exactly once however often
-// the panel opens; the first item ends up selected.
+// Makes a pop-up hold the items in order, each exactly once however often the panel opens, with
+// the first item selected. A pop-up that holds them already is not emptied and filled again:
+// a screen reader hears every change of the items as a change of the value.
 template <std::size_t N>
 void refillItems(QComboBox *popUp, const std::array<QStringView, N> &items) {
-    popUp->clear();
-    for (const QStringView item : items)
-        popUp->addItem(item.toString());
+    bool same = popUp->count() == qsizetype(N);
+    for (int index = 0; same && index < popUp->count(); ++index)
+        same = popUp->itemText(index) == items[std::size_t(index)];
+    if (!same) {
+        popUp->clear();
+        for (const QStringView item : items)
+            popUp->addItem(item.toString());
+    }
+    popUp->setCurrentIndex(0);
 }
 
+// The same for titles made at run time (translated ones).
 inline void refillItems(QComboBox *popUp, const QStringList &items) {
-    popUp->clear();
-    popUp->addItems(items);
+    bool same = popUp->count() == items.size();
+    for (int index = 0; same && index < popUp->count(); ++index)
+        same = popUp->itemText(index) == items.at(index);
+    if (!same) {
+        popUp->clear();
+        popUp->addItems(items);
+    }
+    popUp->setCurrentIndex(0);
 }
+
+// Shows `text` in `field`, leaving a field that shows it already untouched: setting even the
+// same text is an edit to a screen reader (its caret moves), which it took for where the focus
+// went when that field was reached a moment later.
+void showText(QLineEdit *field, const QString &text);
 
 // Selects the item whose title equals `title` exactly; when none does, the selection stays.
 void selectItemTitled(QComboBox *popUp, const QString &title);

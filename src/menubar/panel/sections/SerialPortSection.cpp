@@ -49,7 +49,7 @@ void SerialPortSection::loadSerials() {
     const SerialPortMap map = SerialPortMap::load(ServerSuite::current().serialPortMapFile());
     const std::array<QLineEdit *, 6> fields = slotFields();
     for (std::size_t slot = 0; slot < fields.size(); ++slot)
-        fields[slot]->setText(map.texts[slot]);
+        showText(fields[slot], map.texts[slot]);
 }
 
 void SerialPortSection::saveSerials() {

@@ -92,10 +92,10 @@ void SmsModemSection::loadSMS() {
     const SmsModemSettings stored =
         SmsModemSettings::load(ServerSuite::current().smsModemFile(), onto);
 
-    SMSCenter->setText(stored.smsc);
-    SMSPort->setText(stored.port);
-    SMSMaxCount->setText(stored.rate);
-    SMSPIN->setText(stored.pin);
+    showText(SMSCenter, stored.smsc);
+    showText(SMSPort, stored.port);
+    showText(SMSMaxCount, stored.rate);
+    showText(SMSPIN, stored.pin);
     selectItemTitled(SMSPortSpeed, stored.speed);
     selectItemTitled(SMSPortStopBits, stored.stopBits);
     selectItemTitled(SMSPortDataBits, stored.dataBits);

@@ -3,6 +3,7 @@
 #include "PanelColours.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
@@ -81,12 +82,60 @@ SegmentedControl::SegmentedControl(const QStringList &labels, QWidget *parent)
         m_group.addButton(segment, i);
         layout->addWidget(segment);
     }
-    if (!labels.isEmpty())
-        m_group.button(0)->setChecked(true);
+    // The keys reach the selected segment first whatever other segment they go to.
+    for (QAbstractButton *segment : m_group.buttons())
+        segment->installEventFilter(this);
     // idClicked fires for clicks and keyboard activation only, never for setChecked().
     connect(&m_group, &QButtonGroup::idClicked, this, &SegmentedControl::segmentClicked);
+    connect(&m_group, &QButtonGroup::idToggled, this, [this](int, bool selected) {
+        if (selected)
+            takeFocusAtSelected();
+    });
     setFocusPolicy(Qt::TabFocus);
-    setFocusProxy(m_group.button(0));
+    if (!labels.isEmpty())
+        m_group.button(0)->setChecked(true);
+}
+
+void SegmentedControl::takeFocusAtSelected() {
+    // As in a group of radio buttons, Tab stops at the selected segment only, from either
+    // side, and the arrow keys choose among the segments. A reader thus hears the switch's
+    // state on arrival ("User log: on"), where it used to land on the first segment whatever
+    // was selected.
+    QAbstractButton *selected = m_group.checkedButton();
+    const bool hadFocus = hasFocus() || (focusProxy() && focusProxy()->hasFocus());
+    for (QAbstractButton *segment : m_group.buttons())
+        segment->setFocusPolicy(segment == selected ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusProxy(selected);
+    if (hadFocus && selected)
+        selected->setFocus(Qt::OtherFocusReason);
+}
+
+bool SegmentedControl::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = +1;
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    if (layoutDirection() == Qt::RightToLeft &&
+        (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right))
+        step = -step;
+    const int from = m_group.id(static_cast<QAbstractButton *>(watched));
+    QAbstractButton *next = m_group.button(from + step);
+    // The ends do not wrap: a two-segment switch would otherwise flip on either key.
+    if (next && next->isEnabled())
+        next->click();
+    return true;
 }
 
 int SegmentedControl::selectedSegment() const {

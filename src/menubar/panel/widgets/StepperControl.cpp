@@ -1,66 +1,48 @@
 #include "StepperControl.h"
 
-#include <QKeyEvent>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QLineEdit>
 
 #include <algorithm>
 
-namespace {
-QToolButton *makeArrow(Qt::ArrowType arrow, const QString &name, QWidget *parent) {
-    auto *button = new QToolButton(parent);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setObjectName(name);
-    // Two stacked arrows together as high as the text field beside them.
-    button->setFixedSize(16, 12);
-    button->setIconSize(QSize(8, 6));
-    return button;
-}
-} // namespace
-
 StepperControl::StepperControl(QWidget *parent)
-    : QWidget(parent)
-    , m_up(makeArrow(Qt::UpArrow, QStringLiteral("increase"), this))
-    , m_down(makeArrow(Qt::DownArrow, QStringLiteral("decrease"), this)) {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_up);
-    layout->addWidget(m_down);
-    connect(m_up, &QToolButton::clicked, this, [this] { step(+1.0); });
-    connect(m_down, &QToolButton::clicked, this, [this] { step(-1.0); });
-    m_up->installEventFilter(this);
-    m_down->installEventFilter(this);
-    setFocusProxy(m_up);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    : QAbstractSpinBox(parent) {
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    setAlignment(Qt::AlignRight);
+    // Leaving the field keeps what was typed; a spin box would otherwise put back its last
+    // value.
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    setAccelerated(true);
 }
 
-void StepperControl::setCaption(const QString &caption) {
-    // The pair is not the thing it steps: the check box or field beside it goes by the caption.
-    //: Screen reader name of the stepper's pair of arrows; %1 is the caption of the value.
-    setAccessibleName(tr("%1 arrows").arg(caption));
-    //: Screen reader name of the stepper's up arrow; %1 is the caption of the value.
-    m_up->setAccessibleName(tr("Increase %1").arg(caption));
-    //: Screen reader name of the stepper's down arrow; %1 is the caption of the value.
-    m_down->setAccessibleName(tr("Decrease %1").arg(caption));
+QAbstractSpinBox::StepEnabled StepperControl::stepEnabled() const {
+    if (isReadOnly() || !isEnabled())
+        return StepNone;
+    // A value outside the range comes back into it with the first step, in either direction.
+    return StepUpEnabled | StepDownEnabled;
 }
 
-bool StepperControl::eventFilter(QObject *watched, QEvent *event) {
-    if ((watched == m_up || watched == m_down) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            step(key == Qt::Key_Up ? +1.0 : -1.0);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+void StepperControl::focusInEvent(QFocusEvent *event) {
+    // The field inside moves its caret (and, reached by Tab, selects its text) as the focus
+    // arrives, before Qt tells screen readers of the focus: Orca then took the caret's move for
+    // the arrival and read out the bare number instead of the spin button with its name. So
+    // the focus is told first.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    QAbstractSpinBox::focusInEvent(event);
 }
 
-void StepperControl::step(double direction) {
-    // A value set below the minimum (or above the maximum) comes back into the range with
-    // the first step.
-    m_value = std::max(m_minimum, std::min(m_value + direction * m_increment, m_maximum));
+void StepperControl::stepBy(int steps) {
+    m_value = std::max(m_minimum, std::min(m_value + steps * m_increment, m_maximum));
     Q_EMIT stepped();
+    QAccessibleValueChangeEvent changed(this, m_value);
+    QAccessible::updateAccessibility(&changed);
 }
+
+QValidator::State StepperControl::validate(QString &, int &) const {
+    return QValidator::Acceptable;
+}
+
+void StepperControl::fixup(QString &) const {}

@@ -1,14 +1,24 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractSpinBox>
 
-class QToolButton;
+class QLineEdit;
 
-// A pair of small up/down arrows that sits beside a text field and steps a number held
-// apart from the field, as a stepper does. Setting the value in code stores it as given
-// (also outside the range) and emits nothing; only the operator's step emits stepped().
-class StepperControl : public QWidget {
+// The size limit as one spin control: a text field with up and down arrows in its frame. Up,
+// Down, Page Up and Page Down (ten steps), the wheel and the arrows step the number, and a
+// screen reader hears it as a spin button with its value and every step.
+//
+// The stepper keeps a value of its own beside the text, as the settings actions expect: the
+// field takes any integer the formatter lets through (also one below the range), a step starts
+// from the stepper's value and brings it into the range, and only stepped() tells the panel to
+// show it in the field. Setting the value in code stores it as given and emits nothing.
+class StepperControl : public QAbstractSpinBox {
     Q_OBJECT
+    // What screen readers read: the value, its range and its step.
+    Q_PROPERTY(double value READ value)
+    Q_PROPERTY(double minimum READ minimum)
+    Q_PROPERTY(double maximum READ maximum)
+    Q_PROPERTY(double stepSize READ increment)
 public:
     explicit StepperControl(QWidget *parent = nullptr);
 
@@ -21,25 +31,23 @@ public:
     double increment() const { return m_increment; }
     void setIncrement(double increment) { m_increment = increment; }
 
-    QToolButton *upButton() const { return m_up; }
-    QToolButton *downButton() const { return m_down; }
+    // The text field inside the frame.
+    QLineEdit *field() const { return lineEdit(); }
 
-    // What the stepper steps ("Log limit"): part of its name for screen readers ("Log limit
-    // arrows") and of its arrows' names ("Increase Log limit").
-    void setCaption(const QString &caption);
+    void stepBy(int steps) override;
+    // The field's own formatter decides what may be typed; nothing here narrows it further.
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
 
 Q_SIGNALS:
-    // The operator stepped the value (arrow clicked, or Up/Down pressed on an arrow).
+    // The operator stepped the value (arrow, key, wheel), which the field should now show.
     void stepped();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    StepEnabled stepEnabled() const override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void step(double direction);
-
-    QToolButton *m_up;
-    QToolButton *m_down;
     double m_value = 0.0;
     double m_minimum = 0.0;
     double m_maximum = 100.0;
