@@ -181,12 +181,12 @@ void EndToEndScreenReader::switchIsMetAtItsState() {
 
 void EndToEndScreenReader::popUpSaysItsItemAndEachNewOne() {
     QVERIFY(tabToAndHear(QStringLiteral("combo box | Language"),
-                         QStringLiteral("Language: en combo box"), 10));
+                         QStringLiteral("Language: English combo box"), 10));
     // Down on the closed pop-up chooses the next item, and Orca says it.
-    QVERIFY(
-        pressAndHear(QStringLiteral("Down"), startsWith(QStringLiteral("Language: ge combo box"))));
-    QVERIFY(
-        pressAndHear(QStringLiteral("Up"), startsWith(QStringLiteral("Language: en combo box"))));
+    QVERIFY(pressAndHear(QStringLiteral("Down"),
+                         startsWith(QStringLiteral("Language: Deutsch combo box"))));
+    QVERIFY(pressAndHear(QStringLiteral("Up"),
+                         startsWith(QStringLiteral("Language: English combo box"))));
 }
 
 void EndToEndScreenReader::sizeIsASpinButtonThatSaysEachStep() {

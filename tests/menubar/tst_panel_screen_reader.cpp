@@ -108,7 +108,7 @@ void PanelScreenReaderTest::controlsAreReadByTheirCaption_data() {
                             << "User log";
     // A pop-up says its item with its caption.
     QTest::newRow("pop-up") << "langCombo"
-                            << "Language: en";
+                            << "Language: English";
     QTest::newRow("mail pop-up") << "SMTPCombo"
                                  << "Auth: off";
     QTest::newRow("modem pop-up") << "SMSPortSpeed"
