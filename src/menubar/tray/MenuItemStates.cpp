@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 
 namespace {
 // Marks the menus whose items this interface is for; other menus keep Qt's.
