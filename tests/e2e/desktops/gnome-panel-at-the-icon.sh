@@ -29,6 +29,12 @@ enter_own_namespaces "$@"
 
 width=1440 height=900
 tag=gnome-$mode
+# gap A1 A2 B1 B2: how far apart two intervals are along one axis (0 when they touch or overlap).
+gap() {
+  if [ "$2" -lt "$3" ]; then echo $(($3 - $2))
+  elif [ "$4" -lt "$1" ]; then echo $(($1 - $4))
+  else echo 0; fi
+}
 mkdir -p "$out/$tag"
 out=$(cd "$out/$tag" && pwd)
 rm -f "$out"/*

@@ -64,6 +64,14 @@ spawn() {
   pids+=($!)
 }
 
+# The same for a program that runs as root (a system bus drops to its own account itself).
+spawn_root() {
+  local name=$1
+  shift
+  { exec "$@"; } >"$session/$name.log" 2>&1 &
+  pids+=($!)
+}
+
 # Programs are ended in the reverse order of their start: the app before the shell, the shell
 # before the compositor. What they started themselves ends with the PID namespace.
 stop_session() {
@@ -94,39 +102,29 @@ exec_as_user() {
   exec "${cmd[@]}" "$@"
 }
 
-# wait_for WHAT SECONDS COMMAND...: until COMMAND succeeds, or fails the run naming WHAT.
+# wait_for WHAT SECONDS COMMAND...: until COMMAND succeeds; fails naming WHAT when it has not
+# within SECONDS.
 wait_for() {
-  local what=$1 seconds=$2 i
+  local what=$1 seconds=$2
+  local until=$((SECONDS + seconds))
   shift 2
-  for ((i = 0; i < seconds * 5; i++)); do
+  while [ "$SECONDS" -lt "$until" ]; do
     "$@" >/dev/null 2>&1 && return 0
     sleep 0.2
   done
-  echo "$what did not come within $seconds s" >&2
+  echo "$what: not within $seconds s" >&2
   return 1
 }
 
-# The tray item is a circle in pure red or pure green (the server's state), a colour nothing
-# else on either desktop's bar has. Prints the bounding box of such pixels as X Y W H in screen
-# coordinates, searching the band of rows TOP..TOP+HEIGHT of the screenshot; nothing when none.
-icon_box() { # PNG TOP HEIGHT
-  convert "$1" -crop "x${3}+0+${2}" +repage -depth 8 txt:- 2>/dev/null |
-    awk -F'[,:() ]+' -v top="$2" '
-      /^[0-9]/ && (($3 > 180 && $4 < 80 && $5 < 80) || ($4 > 180 && $3 < 80 && $5 < 80)) {
-        if (!n++) { x0 = x1 = $1; y0 = y1 = $2 }
-        if ($1 < x0) x0 = $1; if ($1 > x1) x1 = $1
-        if ($2 < y0) y0 = $2; if ($2 > y1) y1 = $2
-      }
-      # A few pixels are no item; a large area is something else.
-      END { w = x1 - x0 + 1; h = y1 - y0 + 1
-            if (n >= 9 && w < 100 && h < 100) print x0, y0 + top, w, h }'
-}
-
-# gap A B: how far apart two intervals [A1,A2] and [B1,B2] are along one axis (0 when they touch
-# or overlap).
-gap() {
-  local a1=$1 a2=$2 b1=$3 b2=$4
-  if [ "$a2" -lt "$b1" ]; then echo $((b1 - a2))
-  elif [ "$b2" -lt "$a1" ]; then echo $((a1 - b2))
-  else echo 0; fi
+# Starts the server stand-in (STANDIN) in a root of its own, on loopback ports it picks; sets
+# server_args, the app's arguments that point it there.
+start_standin() { # STANDIN
+  local root=$session/server
+  mkdir -p "$root"
+  chown "$session_user" "$root"
+  spawn standin "$1" --root "$root" --control-port 0 --sms-port 0 --ready-file "$root/ready.json"
+  wait_for "the server stand-in" 30 test -s "$root/ready.json"
+  server_args=(--server-root "$root"
+    --control-port "$(jq -r .control_port "$root/ready.json")"
+    --sms-port "$(jq -r .sms_port "$root/ready.json")")
 }
