@@ -13,6 +13,8 @@
 #include "StandInServer.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 class EndToEndScreenReader : public QObject {
@@ -118,6 +120,15 @@ void EndToEndScreenReader::initTestCase() {
         QSKIP(qPrintable(m_desktop.error()));
     if (QStandardPaths::findExecutable(QStringLiteral("orca")).isEmpty())
         QSKIP("orca is not installed (scripts/setup-debian.sh tests installs it)");
+    // The utterances and the debug log's form checked here are Orca 43's (Debian 12); a later
+    // Orca (Debian 13's) starts and speaks differently and is not checked yet.
+    QProcess version;
+    version.start(QStringLiteral("orca"), {QStringLiteral("--version")});
+    const bool answered = version.waitForFinished(30000);
+    const QString said = QString::fromUtf8(version.readAllStandardOutput()).trimmed();
+    if (!answered || !said.contains(QRegularExpression(QStringLiteral("(^|\\s)43\\."))))
+        QSKIP(qPrintable(
+            QStringLiteral("the speech checked here is Orca 43's; this is '%1'").arg(said)));
     QVERIFY2(m_desktop.startSessionBus(), qPrintable(m_desktop.error()));
     m_reader = std::make_unique<ScreenReader>(m_desktop);
     QVERIFY2(m_reader->start(shotPath(QStringLiteral("screen-reader-orca.log"))),
