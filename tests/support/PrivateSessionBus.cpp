@@ -1,11 +1,38 @@
 #include "PrivateSessionBus.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+
+namespace {
+// The session bus's own rules without its service folders: nothing can be activated.
+constexpr char kConfig[] =
+    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+    "<busconfig>\n"
+    "  <type>session</type>\n"
+    "  <listen>unix:tmpdir=/tmp</listen>\n"
+    "  <auth>EXTERNAL</auth>\n"
+    "  <policy context=\"default\">\n"
+    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+    "    <allow eavesdrop=\"true\"/>\n"
+    "    <allow own=\"*\"/>\n"
+    "  </policy>\n"
+    "</busconfig>\n";
+} // namespace
 
 PrivateSessionBus::PrivateSessionBus() {
+    const QString config = m_configDir.filePath(QStringLiteral("session.conf"));
+    QFile file(config);
+    if (!m_configDir.isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(kConfig) != qint64(sizeof kConfig - 1) || !file.flush()) {
+        m_error = QStringLiteral("cannot write the test bus's configuration %1: %2")
+                      .arg(config, file.errorString());
+        return;
+    }
+    file.close();
     // In the foreground, so that the daemon is this object's child and ends with it.
     m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                     QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     const QDeadlineTimer deadline(10'000);
     while (!m_daemon.canReadLine() && !deadline.hasExpired()) {

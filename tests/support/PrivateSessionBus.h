@@ -2,9 +2,12 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 // A session bus of the test's own (dbus-daemon), so that what a test registers or calls on it
-// meets nothing of the desktop the tests run in. Stopped with the object.
+// meets nothing of the desktop the tests run in: it knows no activatable services either, so a
+// name nobody holds is answered at once instead of starting whatever desktop is installed
+// (Plasma's notification service, say). Stopped with the object.
 class PrivateSessionBus {
 public:
     PrivateSessionBus();
@@ -19,6 +22,7 @@ public:
     QString error() const { return m_error; }
 
 private:
+    QTemporaryDir m_configDir;
     QProcess m_daemon;
     QString m_address;
     QString m_error;

@@ -29,10 +29,28 @@ enter_own_namespaces() {
   # (Run with bash -x, the run inside is traced too.)
   local trace=+x
   [[ $- == *x* ]] && trace=-x
-  exec env DESKTOP_SESSION_UNSHARED=1 trace=$trace unshare --pid --fork --kill-child --mount-proc --net \
-    --mount --propagation "$propagation" -- /bin/bash -euo pipefail -c '
-      mount -t tmpfs -o mode=1777 tmpfs /tmp
+  # What the run is given under /tmp (a checkout or build there: the script, the app, the folder
+  # for screenshots) must outlive the empty /tmp: the top folder of each such path, kept.
+  local arg kept=()
+  for arg in "$0" "$@"; do
+    [[ $arg == /tmp/?* ]] || continue
+    arg=${arg#/tmp/}
+    arg=${arg%%/*}
+    [ -d "/tmp/$arg" ] && kept+=("$arg")
+  done
+  exec env DESKTOP_SESSION_UNSHARED=1 trace=$trace kept="${kept[*]}" unshare --pid --fork \
+    --kill-child --mount-proc --net --mount --propagation "$propagation" -- /bin/bash -euo pipefail -c '
       mount -t tmpfs -o mode=755 tmpfs /run
+      mkdir /run/old-tmp
+      mount --rbind /tmp /run/old-tmp
+      mount -t tmpfs -o mode=1777 tmpfs /tmp
+      for top in $kept; do
+        [ -d "/tmp/$top" ] && continue
+        mkdir "/tmp/$top"
+        mount --rbind "/run/old-tmp/$top" "/tmp/$top"
+      done
+      umount -l /run/old-tmp
+      rmdir /run/old-tmp
       mkdir -m 1777 /tmp/.X11-unix /tmp/.ICE-unix
       # Loopback up, for whatever speaks TCP to itself; the namespace has nothing else.
       ip link set lo up 2>/dev/null || true
