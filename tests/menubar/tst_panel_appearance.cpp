@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void bodyAndTextsFollowTheScheme();
     void panelGrowsToItsContent_data();
     void panelGrowsToItsContent();
+    void placedPanelGrowsWhenItsContentDoes();
     void switchSelectionStandsOut_data();
     void switchSelectionStandsOut();
     void serialTabShowsWholeTextsAtLargeFonts_data();
@@ -204,6 +206,32 @@ void PanelAppearanceTest::panelGrowsToItsContent() {
             QVERIFY2(area->rect().contains(inArea), qPrintable(control->objectName()));
         }
     }
+}
+
+// The panel is placed for the content it had; the refresh that follows can need more room (here
+// a long status line and the folder chooser's button where no server is found). It is placed
+// again for that instead of scrolling.
+void PanelAppearanceTest::placedPanelGrowsWhenItsContentDoes() {
+    Fixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(f.panel.positionsWindow());
+    f.open();
+    const QSize first = f.panel.window()->size();
+    f.close();
+    ServerSuite::current().setInstallRoot(
+        f.rootPath() + QStringLiteral("/where the operator unpacked it/a folder with a long name"
+                                      "/and another one below it/Nerolan.app"));
+    f.open();
+    Panel *panel = f.panel.window();
+    QVERIFY(!f.content->buttonServerFolder->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize needed = f.panel.backgroundView()->neededSize();
+    QVERIFY2(needed.height() > first.height(), qPrintable(QString::number(needed.height())));
+    QTRY_COMPARE(panel->size(), needed);
+    QVERIFY(panel->screen()->availableGeometry().contains(panel->geometry()));
+    auto *general = qobject_cast<QScrollArea *>(f.content->tabs->widget(0));
+    QVERIFY(general);
+    QTRY_VERIFY(!general->verticalScrollBar()->isVisible());
 }
 
 void PanelAppearanceTest::switchSelectionStandsOut_data() {

@@ -205,11 +205,10 @@ Panel *PanelController::window() {
     connect(m_dialogWatch, &PanelDialogWatch::dialogOpened, this, &PanelController::yieldToDialog);
     connect(m_dialogWatch, &PanelDialogWatch::dialogsClosed, this,
             &PanelController::returnFromDialog);
-    // Where the compositor places the panel it has a fixed size and no animation to grow it:
-    // when its content needs more room (measured again once shown in the style's metrics, or
-    // a longer status text), the window grows with it rather than scrolling.
-    if (!positionsWindow())
-        backgroundView()->contentArea()->installEventFilter(this);
+    // When its content needs more room once shown (measured again in the style's metrics, a
+    // longer status text, the folder chooser's button) the window grows with it rather than
+    // scrolling: where the compositor places it, in place; where we place it, placed again.
+    backgroundView()->contentArea()->installEventFilter(this);
     connect(panel, &Panel::resignedKey, this, &PanelController::windowDidResignKey);
     connect(panel, &Panel::cancelOperation, this, [this] {
         qCDebug(lcPanel, "Escape closes the panel");
@@ -286,9 +285,10 @@ void PanelController::openPanel() {
     if (positionsWindow()) {
         // The panel's size with its arrow on the top or bottom edge (larger when a big font needs
         // more room); a side arrow reshapes it.
-        const QSizeF panelSize(backgroundView()->neededSize());
-        const ScreenPlacement where =
-            placementFor(anchorChoice(), m_corner ? m_corner() : PanelCorners::kDefault, panelSize);
+        m_openedAt = anchorChoice();
+        m_placedSize = backgroundView()->neededSize();
+        const ScreenPlacement where = placementFor(
+            m_openedAt, m_corner ? m_corner() : PanelCorners::kDefault, QSizeF(m_placedSize));
         const PanelGeometry::Placement &placement = where.placement;
         backgroundView()->setArrowEdge(placement.arrowEdge);
         backgroundView()->setArrowX(placement.arrowX);
@@ -346,7 +346,7 @@ void PanelController::openPanel() {
 void PanelController::openAsLayerSurface(const PanelGeometry::AnchorChoice &choice,
                                          const QString &token) {
     Panel *panel = window();
-    m_layerChoice = choice;
+    m_openedAt = choice;
     const PanelCorner corner = m_corner ? m_corner() : PanelCorners::kDefault;
     const QSize needed = backgroundView()->neededSize();
     LayerAnchoring anchoring;
@@ -427,10 +427,34 @@ bool PanelController::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::LayoutRequest && m_window && m_window->isVisible() &&
         watched == m_window->backgroundView()->contentArea()) {
         const QSize needed = backgroundView()->neededSize();
-        if (needed != m_window->size())
+        if (positionsWindow())
+            placeAgainForContent(needed);
+        else if (needed != m_window->size())
             m_window->setFixedSize(needed);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void PanelController::placeAgainForContent(const QSize &needed) {
+    if (needed == m_placedSize || !m_hasActivePanel)
+        return;
+    m_placedSize = needed;
+    const ScreenPlacement where =
+        placementFor(m_openedAt, m_corner ? m_corner() : PanelCorners::kDefault, QSizeF(needed));
+    const PanelGeometry::Placement &placement = where.placement;
+    backgroundView()->setArrowEdge(placement.arrowEdge);
+    backgroundView()->setArrowX(placement.arrowX);
+    backgroundView()->setShowsArrow(placement.arrow);
+    const QRect to = PanelGeometry::toQt(placement.target, where.referenceScreen);
+    qCDebug(lcPanel).noquote() << "The panel's content needs" << needed.width() << "x"
+                               << needed.height() << "; placed again at"
+                               << PanelGeometry::describe(placement.target);
+    // A growth under way ends at the new frame; otherwise the panel takes it at once.
+    if (m_grow->state() == QAbstractAnimation::Running)
+        m_grow->setEndValue(to);
+    else
+        m_window->setGeometry(to);
+    coverAroundXPanel(to);
 }
 
 void PanelController::closePanel() {
@@ -520,7 +544,7 @@ void PanelController::returnFromDialog(QWidget *focus) {
         // It stepped aside: it comes back at its place, without the opening's refresh, so
         // what the operator changed before the dialog is still there.
         if (m_windowKind == PanelWindowKind::LayerSurface)
-            openAsLayerSurface(m_layerChoice, QString());
+            openAsLayerSurface(m_openedAt, QString());
         else if (positionsWindow())
             m_window->show();
         else

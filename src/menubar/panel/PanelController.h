@@ -120,6 +120,8 @@ private:
     // Through XWayland: the catcher around the X panel at `place` (where it is now when not
     // given), for the clicks it would not hear of.
     void coverAroundXPanel(std::optional<QRect> place = std::nullopt);
+    // Where we place the panel: places it again for the size its content needs now.
+    void placeAgainForContent(const QSize &needed);
     void closePanel();
     void orderOut();
     void windowDidResignKey();
@@ -139,8 +141,11 @@ private:
     bool m_fades;
     // Where the tray item was last clicked (Qt's global coordinates), when a click told it.
     std::optional<QPoint> m_lastClick;
-    // Where the layer-surface panel was last put, for its return after a dialog.
-    PanelGeometry::AnchorChoice m_layerChoice;
+    // Where the panel was last opened, for its return after a dialog and, where we place it,
+    // for placing it again when its content needs another size (m_placedSize: the size it
+    // was placed for).
+    PanelGeometry::AnchorChoice m_openedAt;
+    QSize m_placedSize;
     std::function<PanelCorner()> m_corner;
     std::unique_ptr<Panel> m_window;
     // Under a layer-surface panel, or around a managed one, the clicks beside it.

@@ -1,5 +1,7 @@
 #include "FittingScrollArea.h"
 
+#include <algorithm>
+
 #include <QEvent>
 
 FittingScrollArea::FittingScrollArea(QWidget *parent)
@@ -21,7 +23,34 @@ QSize FittingScrollArea::sizeHint() const {
 bool FittingScrollArea::event(QEvent *event) {
     // The content's size hint changed (a font change, rows shown or hidden): the layouts
     // around the area ask again.
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
         updateGeometry();
+        allowScrollBarOnlyWhereNeeded();
+    }
     return QScrollArea::event(event);
+}
+
+void FittingScrollArea::resizeEvent(QResizeEvent *event) {
+    allowScrollBarOnlyWhereNeeded();
+    QScrollArea::resizeEvent(event);
+}
+
+void FittingScrollArea::allowScrollBarOnlyWhereNeeded() {
+    // Wrapped texts make the content taller beside a scroll bar than across the whole width:
+    // once the bar showed (the area was smaller for a moment, while the panel grew), Qt's own
+    // rule kept it where the content fits the whole width with room to spare. Whether it may
+    // show is judged at the whole width.
+    QWidget *content = widget();
+    if (!content)
+        return;
+    const int frame = 2 * frameWidth();
+    const int width = this->width() - frame;
+    const int needed =
+        std::max(content->hasHeightForWidth() ? content->heightForWidth(width)
+                                              : content->sizeHint().height(),
+                 content->minimumSizeHint().height());
+    const Qt::ScrollBarPolicy policy =
+        needed <= height() - frame ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (verticalScrollBarPolicy() != policy)
+        setVerticalScrollBarPolicy(policy);
 }

@@ -15,4 +15,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void allowScrollBarOnlyWhereNeeded();
 };
