@@ -45,10 +45,9 @@ void FittingScrollArea::allowScrollBarOnlyWhereNeeded() {
         return;
     const int frame = 2 * frameWidth();
     const int width = this->width() - frame;
-    const int needed =
-        std::max(content->hasHeightForWidth() ? content->heightForWidth(width)
-                                              : content->sizeHint().height(),
-                 content->minimumSizeHint().height());
+    const int needed = std::max(content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                             : content->sizeHint().height(),
+                                content->minimumSizeHint().height());
     const Qt::ScrollBarPolicy policy =
         needed <= height() - frame ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     if (verticalScrollBarPolicy() != policy)
