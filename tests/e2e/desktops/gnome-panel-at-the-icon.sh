@@ -5,8 +5,9 @@
 # compositor, a real double-click on the item through a Clutter virtual pointer (the extension
 # activates an item on a double-click only), then Escape, and (opened again each time) a click on
 # the desktop, on the top bar and into another window.
-#   gnome-panel-at-the-icon.sh APP OUTDIR MODE
+#   gnome-panel-at-the-icon.sh APP STANDIN OUTDIR MODE
 #     APP     the nerolan-menubar binary
+#     STANDIN the server stand-in, which the app supervises
 #     OUTDIR  where screenshots and logs go (a folder gnome-MODE in it)
 #     MODE    xwayland (the app's own choice there, mutter having no layer shell) | native
 # Through XWayland it passes when the panel opens at the item (its span holds the item's
@@ -19,10 +20,10 @@
 # Exit status 0 on PASS, 1 on FAIL, 77 when something the run needs is missing.
 set -euo pipefail
 
-app=$1 out=$2 mode=$3
+app=$1 standin=$2 out=$3 mode=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/session.sh"
-require_tools gnome-shell gsettings gdbus dbus-daemon Xwayland convert display setpriv unshare
+require_tools gnome-shell gsettings gdbus dbus-daemon Xwayland convert display jq setpriv unshare
 [ -d /usr/share/gnome-shell/extensions/ubuntu-appindicators@ubuntu.com ] ||
   { echo "SKIP: GNOME Shell's AppIndicator extension is not installed" >&2; exit 77; }
 enter_own_namespaces "$@"
@@ -77,12 +78,10 @@ xauth=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
 [ -n "$x" ] && [ -n "$xauth" ] || { echo "$tag: mutter offers no X display" >&2; exit 1; }
 session_env+=(WAYLAND_DISPLAY=wayland-x DISPLAY=":$x" XAUTHORITY="$xauth")
 
-server_root=$session/server
-mkdir -p "$server_root"
-chown "$session_user" "$server_root"
+start_standin "$standin"
 app_env=(QT_LOGGING_RULES="nerolan.panel.debug=true")
 [ "$mode" = native ] && app_env+=(QT_QPA_PLATFORM=wayland)
-spawn app env "${app_env[@]}" "$app" --server-root "$server_root"
+spawn app env "${app_env[@]}" "$app" "${server_args[@]}"
 
 # The item as the shell lays it out: the extension's button in the top bar's status area.
 item_centre() {
