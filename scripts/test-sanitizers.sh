@@ -23,8 +23,5 @@ fi
 chmod 700 "$XDG_RUNTIME_DIR"
 # Not the Ansible collection's playbooks: half of their runs reach nerolanctl through sshd, whose
 # clean environment drops the options above (the leak suppressions among them); nerolanctl's own
-# tests run here, and the playbooks run in the plain suites. Nor, yet, the screen reader's run:
-# Orca drives the app through Qt's accessibility bridge, whose leaks at exit are not sorted into
-# lsan.supp yet; it runs in the plain suite.
-ctest --test-dir "$build" --output-on-failure -j2 --timeout 900 -LE ansible \
-  -E tst_e2e_screen_reader ${NEROLAN_ASAN_CTEST_ARGS:-}
+# tests run here, and the playbooks run in the plain suites.
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 900 -LE ansible ${NEROLAN_ASAN_CTEST_ARGS:-}

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void popUpsOnTheOtherPages();
     void dialogHandsTheFocusBack();
     void statusLineTellsAProcessDyingWhileOpen();
+    void appEndsCleanlyAfterTheReader();
 
 public:
     using Match = std::function<bool(const QString &)>;
@@ -278,6 +279,17 @@ void EndToEndScreenReader::statusLineTellsAProcessDyingWhileOpen() {
     qInfo("Orca said: %s", qPrintable(*said));
     m_desktop.screenshot(shotPath(QStringLiteral("screen-reader-status-after.png")));
     m_server.revive();
+}
+
+// Everything the reader made the app build for it (the accessibility bridge's objects on the
+// bus) is given back by the end: the app ends as asked, with status 0 (in the sanitizer pass,
+// a leak or a memory error would give another).
+void EndToEndScreenReader::appEndsCleanlyAfterTheReader() {
+    QVERIFY(m_app->state() == QProcess::Running);
+    m_app->terminate();
+    QVERIFY2(m_app->waitForFinished(30000), "the app did not end when asked");
+    QCOMPARE(m_app->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_app->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(EndToEndScreenReader)
