@@ -42,13 +42,13 @@ for module in modules:
         continue
     except Declared as made:
         declaration = made.args[0]
-    spec = declaration['argument_spec']
+    taken_options = declaration['argument_spec']
     options = doc.get('options', {})
-    if set(spec) != set(options):
+    if set(taken_options) != set(options):
         faults.append('%s: options %s in the module, %s documented'
-                      % (module, sorted(spec), sorted(options)))
-    for option in set(spec) & set(options):
-        taken, told = spec[option], options[option]
+                      % (module, sorted(taken_options), sorted(options)))
+    for option in set(taken_options) & set(options):
+        taken, told = taken_options[option], options[option]
         for field, absent in (('type', 'str'), ('required', False), ('default', None),
                               ('choices', None), ('aliases', None), ('elements', None)):
             if taken.get(field, absent) != told.get(field, absent):

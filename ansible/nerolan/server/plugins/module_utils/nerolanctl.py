@@ -22,9 +22,9 @@ _WARNING_PREFIX = 'nerolanctl: warning: '
 
 
 def nerolanctl_argument_spec(**own):
-    spec = dict(COMMON_ARGUMENT_SPEC)
-    spec.update(own)
-    return spec
+    arguments = dict(COMMON_ARGUMENT_SPEC)
+    arguments.update(own)
+    return arguments
 
 
 def value_text(value):
