@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaProperty>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void fadesOutThenHidesUnlessReopened();
     void givesBackItsWindowWhenClosedAWhile();
     void resignKeyWhileHiddenChangesNothing();
+    void staysClosedWhileADialogWaits();
     void trayClickThatTookTheFocusDoesNotReopen();
     void openingPaceFollowsTheClick_data();
     void openingPaceFollowsTheClick();
@@ -491,6 +493,31 @@ void PanelControllerTest::staysThroughItsDialogs() {
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(QApplication::focusWidget(), field);
     QCOMPARE(f.seen, QList<bool>{true});
+    QCOMPARE(f.refreshes, 1);
+}
+
+// A message of the app's (from the tray menu, or one the panel stepped aside for before it was
+// closed) is up when the item is clicked: the panel, which would take the keys and the clicks
+// the message needs, stays closed and the message comes forward. Answered, the next click opens.
+void PanelControllerTest::staysClosedWhileADialogWaits() {
+    Fixture f;
+    QMessageBox message(QMessageBox::Information, QStringLiteral("Nerolan"),
+                        QStringLiteral("Cannot open the web interface"));
+    message.setWindowModality(Qt::ApplicationModal);
+    message.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &message);
+
+    f.panel.setHasActivePanel(true);
+    QVERIFY(!f.hasActivePanelProperty().read(f.panel.asQObject()).toBool());
+    QCOMPARE(f.seen, QList<bool>{false}); // the tray highlight is told to go off again
+    QVERIFY(!f.panel.window()->isVisible());
+    QCOMPARE(f.refreshes, 0);
+
+    message.done(QMessageBox::Ok);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    f.panel.setHasActivePanel(true);
+    QVERIFY(f.hasActivePanelProperty().read(f.panel.asQObject()).toBool());
+    QVERIFY(f.panel.window()->isVisible());
     QCOMPARE(f.refreshes, 1);
 }
 

@@ -19,6 +19,7 @@
 #include "WindowActivation.h"
 #include "stack.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -163,6 +164,20 @@ void PanelController::setHasActivePanel(bool active) {
         // The panel stays closed; observers re-read it so the tray highlight goes off again.
         Q_EMIT hasActivePanelChanged();
         return;
+    }
+    if (active) {
+        // A dialog of ours is waiting for its answer and holds the app's input. The panel would
+        // take the keyboard (as a layer surface or with its X grab, the clicks too) that only
+        // the dialog may use, and then nothing could answer it: the dialog comes forward instead.
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->window() != m_window.get()) {
+            qCDebug(lcPanel, "A dialog waits for its answer: it comes forward, the panel stays "
+                             "closed");
+            dialog->raise();
+            dialog->activateWindow();
+            Q_EMIT hasActivePanelChanged();
+            return;
+        }
     }
     m_hasActivePanel = active;
     if (active)
